@@ -1,0 +1,85 @@
+# RendoPak: one Makefile drives the engine (CMake, native and WebAssembly),
+# the site (npm) and the desktop host (CMake).
+SHELL := /bin/bash
+.SHELLFLAGS := -eu -o pipefail -c
+.DEFAULT_GOAL := run
+
+ROOT      := $(CURDIR)
+BUILD     := $(ROOT)/build
+JOBS      ?= $(shell nproc)
+PREFIX    ?= /usr/local
+SUDO      := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+export NODE_PATH := /usr/share/nodejs
+
+APT_PACKAGES := build-essential cmake pkg-config clang libclang-rt-14-dev \
+  nlohmann-json3-dev libstb-dev libbrotli-dev brotli googletest libgtest-dev libgmock-dev libbenchmark-dev \
+  emscripten fonts-urw-base35 libgtk-4-dev libwebkitgtk-6.0-dev webkit2gtk-driver \
+  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick
+
+WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js
+SITE_OUT := site/build
+HOST_BIN := $(BUILD)/host/rendopak
+
+.PHONY: deps run build engine engine-native engine-wasm site host test bench fuzz install clean
+
+deps: $(BUILD)/.apt-ok site/node_modules/.ok
+
+$(BUILD)/.apt-ok: Makefile
+	@missing=$$(for p in $(APT_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Instalando paquetes de Debian: $$missing"; \
+	  $(SUDO) apt-get update -q; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+	@mkdir -p $(BUILD) && touch $@
+
+site/node_modules/.ok: site/package.json site/package-lock.json
+	cd site && npm ci --no-audit --no-fund
+	@touch $@
+
+build: deps engine site host
+
+engine: engine-native engine-wasm
+
+engine-native: deps
+	cmake -S engine -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD)/native -j $(JOBS)
+
+engine-wasm: deps
+	emcmake cmake -S engine -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD)/wasm -j $(JOBS)
+	@mkdir -p $(dir $(WASM_JS))
+	@cmp -s $(BUILD)/wasm/rendopak-engine.js $(WASM_JS) || cp $(BUILD)/wasm/rendopak-engine.js $(WASM_JS)
+
+site: engine-wasm
+	cd site && npm run build
+
+host: site
+	cmake -S host -B $(BUILD)/host -DCMAKE_BUILD_TYPE=Release -DRENDOPAK_SITE_DIR=$(ROOT)/$(SITE_OUT) >/dev/null
+	cmake --build $(BUILD)/host -j $(JOBS)
+
+run: build
+	$(HOST_BIN)
+
+test: build
+	bash scripts/run-tests.sh
+
+bench: build
+	bash scripts/run-bench.sh
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	CXX=clang++ cmake -S engine -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_registro
+	mkdir -p $(BUILD)/fuzz/corpus
+	$(BUILD)/fuzz/fuzz_registro -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)/fuzz/corpus engine/fuzz/semillas
+
+install: host
+	install -Dm755 $(HOST_BIN) $(DESTDIR)$(PREFIX)/bin/rendopak
+	install -Dm644 host/data/com.velmora.rendopak.desktop $(DESTDIR)$(PREFIX)/share/applications/com.velmora.rendopak.desktop
+	for s in 16 24 32 48 64 256; do \
+	  install -Dm644 $(BUILD)/host/icons/$${s}x$${s}/com.velmora.rendopak.png \
+	    $(DESTDIR)$(PREFIX)/share/icons/hicolor/$${s}x$${s}/apps/com.velmora.rendopak.png; done
+
+clean:
+	rm -rf $(BUILD) $(SITE_OUT) site/.svelte-kit $(WASM_JS)

@@ -1,0 +1,7 @@
+#include "registro.hpp"
+
+namespace rendopak {
+
+void registrarPdf(Registro&) {}
+
+}  // namespace rendopak

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs every suite, keeps going after a failure, and ends with one summary line.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+OUT=$ROOT/build/test-results
+rm -rf "$OUT" && mkdir -p "$OUT"
+passed=0 failed=0 broken=()
+
+add() { passed=$((passed + $1)); failed=$((failed + $2)); }
+
+# ctest: counts from its closing line "NN% tests passed, F tests failed out of T".
+run_ctest() {
+  local name=$1 dir=$2 log=$OUT/$1.log
+  echo "== $name"
+  (cd "$dir" && ctest --output-on-failure --timeout 300 ${3:-}) 2>&1 | tee "$log"
+  local line t f
+  line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  if [ -z "$line" ]; then broken+=("$name"); return; fi
+  f=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
+  t=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$line")
+  add $((t - f)) "$f"
+}
+
+run_ctest engine build/native
+
+echo "== site (vitest)"
+(cd site && npx vitest run --reporter=default --reporter=json --outputFile="$OUT/vitest.json") 2>&1 | tee "$OUT/vitest.log"
+if [ -s "$OUT/vitest.json" ]; then
+  read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests)' "$OUT/vitest.json")
+  add "$p" "$f"
+  [ "$(node -e 'const r=require(process.argv[1]);console.log(r.numTotalTestSuites>0&&r.testResults.every(t=>t.status!=="failed")?1:0)' "$OUT/vitest.json")" = 1 ] || [ "$f" -gt 0 ] || broken+=(vitest)
+else
+  broken+=(vitest)
+fi
+
+echo "== end to end (Playwright, Chromium)"
+(cd site && node --test --test-concurrency=1 \
+   --test-reporter=spec --test-reporter-destination=stdout \
+   --test-reporter=tap --test-reporter-destination="$OUT/e2e.tap" e2e/) 2>&1 | tee "$OUT/e2e.log"
+if [ -s "$OUT/e2e.tap" ]; then
+  add "$(grep -E '^# pass ' "$OUT/e2e.tap" | awk '{print $3}')" "$(grep -E '^# fail ' "$OUT/e2e.tap" | awk '{print $3}')"
+else
+  broken+=(e2e)
+fi
+
+run_ctest host build/host
+
+if [ ${#broken[@]} -gt 0 ]; then
+  echo "Suites that did not report: ${broken[*]}"
+  failed=$((failed + ${#broken[@]}))
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,53 @@
+// Serves the built site on 127.0.0.1 the way the desktop host does: route
+// folders give their index.html, unknown paths a real 404 with /404.html.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const TIPOS = {
+	'.html': 'text/html; charset=utf-8',
+	'.js': 'text/javascript',
+	'.css': 'text/css',
+	'.json': 'application/json',
+	'.svg': 'image/svg+xml',
+	'.woff2': 'font/woff2',
+	'.webmanifest': 'application/manifest+json',
+	'.wasm': 'application/wasm',
+	'.png': 'image/png'
+};
+
+export const CARPETA_SITIO = fileURLToPath(new URL('../build/', import.meta.url));
+
+async function archivo(ruta) {
+	try {
+		const s = await stat(ruta);
+		return s.isFile() ? ruta : null;
+	} catch {
+		return null;
+	}
+}
+
+export async function iniciarServidor(raiz = CARPETA_SITIO) {
+	const servidor = createServer(async (req, res) => {
+		const ruta = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+		const limpia = normalize(ruta).replace(/^(\.\.[/\\])+/, '');
+		let f = await archivo(join(raiz, limpia));
+		if (!f) f = await archivo(join(raiz, limpia, 'index.html'));
+		if (!f) {
+			res.writeHead(404, { 'content-type': TIPOS['.html'] });
+			res.end(await readFile(join(raiz, '404.html')));
+			return;
+		}
+		res.writeHead(200, { 'content-type': TIPOS[extname(f)] ?? 'application/octet-stream' });
+		res.end(await readFile(f));
+	});
+	await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
+	const { port } = servidor.address();
+	return { url: `http://127.0.0.1:${port}`, cerrar: () => new Promise((ok) => servidor.close(ok)) };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+	const s = await iniciarServidor();
+	console.log(s.url);
+}

@@ -1,0 +1,34 @@
+// Loads the engine once; afterwards every call is synchronous.
+import crearMotor, { type ModuloMotor } from './wasm/rendopak-engine.js';
+
+let modulo: ModuloMotor | null = null;
+let carga: Promise<ModuloMotor> | null = null;
+
+export function cargarMotor(): Promise<ModuloMotor> {
+	if (modulo) return Promise.resolve(modulo);
+	carga ??= crearMotor().then((m) => (modulo = m));
+	return carga;
+}
+
+export function motorListo(): boolean {
+	return modulo !== null;
+}
+
+function motor(): ModuloMotor {
+	if (!modulo) throw new Error('El motor de cálculo aún no está cargado.');
+	return modulo;
+}
+
+/** Calls an exported engine function with its documented arguments. */
+export function llamar<T>(nombre: string, ...args: unknown[]): T {
+	const r = JSON.parse(motor().llamarJson(nombre, JSON.stringify(args)));
+	if (r && typeof r === 'object' && 'error' in r) throw new Error(String(r.error));
+	return r.ok as T;
+}
+
+/** Calls a pdf… generator and returns the file's bytes. */
+export function llamarPdf(nombre: string, ...args: unknown[]): Uint8Array {
+	const r = motor().llamarPdf(nombre, JSON.stringify(args));
+	if (typeof r === 'string') throw new Error(r);
+	return r;
+}
