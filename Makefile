@@ -37,22 +37,24 @@ site/node_modules/.ok: site/package.json site/package-lock.json
 	cd site && npm ci --no-audit --no-fund
 	@touch $@
 
-build: deps engine site host
-
 engine: engine-native engine-wasm
 
 engine-native: deps
-	cmake -S engine -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD)/native -j $(JOBS)
+	flock $(BUILD)/.native.lock bash -c '\
+	  cmake -S engine -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake --build $(BUILD)/native -j $(JOBS)'
 
+build: deps engine site host
+
+# Builds of the shared folders take a lock, so that parallel work does not collide.
 engine-wasm: deps
-	emcmake cmake -S engine -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build $(BUILD)/wasm -j $(JOBS)
-	@mkdir -p $(dir $(WASM_JS))
-	@cmp -s $(BUILD)/wasm/rendopak-engine.js $(WASM_JS) || cp $(BUILD)/wasm/rendopak-engine.js $(WASM_JS)
+	flock $(BUILD)/.wasm.lock bash -c '\
+	  emcmake cmake -S engine -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake --build $(BUILD)/wasm -j $(JOBS) && mkdir -p $(dir $(WASM_JS)) && \
+	  { cmp -s $(BUILD)/wasm/rendopak-engine.js $(WASM_JS) || cp $(BUILD)/wasm/rendopak-engine.js $(WASM_JS); }'
 
 site: engine-wasm
-	cd site && npm run build
+	flock $(BUILD)/.site.lock bash -c 'cd site && npm run build'
 
 host: site
 	cmake -S host -B $(BUILD)/host -DCMAKE_BUILD_TYPE=Release -DRENDOPAK_SITE_DIR=$(ROOT)/$(SITE_OUT) >/dev/null

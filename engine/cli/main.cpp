@@ -11,8 +11,9 @@ using rendopak::json;
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc != 2) {
-    std::cerr << "uso: rendopak-engine NOMBRE < argumentos.json\n       rendopak-engine --list\n";
+  bool imprimir = argc == 3 && std::string(argv[2]) == "--imprimir";
+  if (argc != 2 && !imprimir) {
+    std::cerr << "uso: rendopak-engine NOMBRE [--imprimir] < argumentos.json\n       rendopak-engine --list\n";
     return 2;
   }
   const std::string nombre = argv[1];
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (rendopak::esPdf(nombre)) {
-      const std::string bytes = rendopak::llamarPdf(nombre, args);
+      const std::string bytes = rendopak::llamarPdf(nombre, args, imprimir);
       std::fwrite(bytes.data(), 1, bytes.size(), stdout);
     } else {
       std::cout << rendopak::llamar(nombre, args).dump(-1, ' ', false, json::error_handler_t::replace) << '\n';

@@ -73,10 +73,14 @@ json llamar(const std::string& nombre, const json& args) {
   return protegido([&] { return e.json(args); });
 }
 
-std::string llamarPdf(const std::string& nombre, const json& args) {
+std::string llamarPdf(const std::string& nombre, const json& args, bool imprimir) {
   const Entrada& e = entrada(nombre, args);
   if (!e.pdf) throw ErrorMotor(nombre + " no produce un PDF");
-  return protegido([&] { return e.pdf(args); });
+  return protegido([&] {
+    pdf::Documento d = e.pdf(args);
+    if (imprimir) d.imprimirAlAbrir();
+    return d.bytes();
+  });
 }
 
 bool esPdf(const std::string& nombre) {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "pdf/documento.hpp"
+
 namespace rendopak {
 
 using json = nlohmann::json;
@@ -19,8 +21,8 @@ struct ErrorMotor : std::runtime_error {
 };
 
 using FuncionJson = std::function<json(const json& args)>;
-// Returns the finished PDF file as bytes.
-using FuncionPdf = std::function<std::string(const json& args)>;
+// Draws a whole document; the front door finishes it (print flag, bytes).
+using FuncionPdf = std::function<pdf::Documento(const json& args)>;
 
 struct Entrada {
   std::string nombre;
@@ -46,7 +48,8 @@ const Registro& registro();
 // name, a wrong kind of function or arguments that are not an array; any other
 // exception of the function comes back as ErrorMotor too.
 json llamar(const std::string& nombre, const json& args);
-std::string llamarPdf(const std::string& nombre, const json& args);
+// The finished file; `imprimir` asks the viewer to print when it opens it.
+std::string llamarPdf(const std::string& nombre, const json& args, bool imprimir = false);
 bool esPdf(const std::string& nombre);
 
 // Each subsystem adds its exports in its own file.

@@ -31,12 +31,12 @@ std::string llamarJson(const std::string& nombre, const std::string& argsTexto) 
 }
 
 // Returns a fresh Uint8Array with the PDF, or the error text as a string.
-val llamarPdf(const std::string& nombre, const std::string& argsTexto) {
+val llamarPdf(const std::string& nombre, const std::string& argsTexto, bool imprimir) {
   std::string bytes;
   try {
     json args = json::parse(argsTexto, nullptr, false);
     if (args.is_discarded()) return val(std::string("argumentos JSON no válidos"));
-    bytes = rendopak::llamarPdf(nombre, args);
+    bytes = rendopak::llamarPdf(nombre, args, imprimir);
   } catch (const std::exception& ex) {
     return val(std::string(ex.what()));
   } catch (...) {

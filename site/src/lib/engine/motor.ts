@@ -26,9 +26,12 @@ export function llamar<T>(nombre: string, ...args: unknown[]): T {
 	return r.ok as T;
 }
 
-/** Calls a pdf… generator and returns the file's bytes. */
-export function llamarPdf(nombre: string, ...args: unknown[]): Uint8Array {
-	const r = motor().llamarPdf(nombre, JSON.stringify(args));
+/**
+ * Calls a pdf… generator with its arguments and returns the file's bytes;
+ * `imprimir` asks the viewer to print when it opens the file.
+ */
+export function llamarPdf(nombre: string, args: unknown[], imprimir = false): Uint8Array {
+	const r = motor().llamarPdf(nombre, JSON.stringify(args), imprimir);
 	if (typeof r === 'string') throw new Error(r);
 	return r;
 }

@@ -1,0 +1,27 @@
+// The shared pieces every document is drawn with. Each leaves the drawing
+// state as its last step says; generators rely on it.
+#pragma once
+
+#include <string_view>
+
+#include "pdf/documento.hpp"
+
+namespace rendopak::pdf {
+
+// Maker's web address (footer) and the legal texts the documents link to.
+extern const char* const webFabricante;
+extern const char* const enlaceCodigoTrabajo;
+extern const char* const enlaceLeyDiscapacidades;
+extern const char* const enlaceIess;
+
+Documento crearPdf();
+// Navy band 210 × 22 with the title; leaves text black, size 9, fill navy.
+void bandaTitulo(Documento& d, std::string_view titulo);
+// One row; odd indices shaded. Uses the caller's font and size.
+void filaCebra(Documento& d, std::string_view etiqueta, std::string_view monto, double y, int indice);
+// Amber box at x 116, y..y+12; leaves Helvetica normal, black, size 12. Returns y + 17.
+double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto, double y);
+// Footer on the current page.
+void piePagina(Documento& d);
+
+}  // namespace rendopak::pdf

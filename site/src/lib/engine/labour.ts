@@ -1,0 +1,2 @@
+// Labour calculators.
+export {};

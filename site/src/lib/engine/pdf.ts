@@ -1,0 +1,2 @@
+// PDF generators and kit constants.
+export {};
