@@ -1,0 +1,246 @@
+#include "labour/liquidacion.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/aritmetica.hpp"
+#include "registro.hpp"
+
+namespace rendopak {
+
+namespace {
+
+std::string texto(const json& j, const char* campo) {
+  auto it = j.find(campo);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool interruptor(const json& j, const char* campo) {
+  auto it = j.find(campo);
+  return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
+double numero(const json& j, const char* campo) {
+  auto it = j.find(campo);
+  return it != j.end() ? aNumero(*it) : 0;
+}
+
+// Every amount passes here once: a non-finite intermediate would otherwise be
+// rounded to a silent 0.
+double monto(double x) {
+  if (!std::isfinite(x)) throw ErrorMotor("Los datos dan un monto fuera de rango.");
+  return redondear2(x);
+}
+
+const char* const notaP =
+    "Período de prueba (primeros 90 días, Art. 15): el despido no genera indemnización (Art. 188) ni "
+    "bonificación (Art. 185); solo se pagan los rubros proporcionales.";
+const char* const notaE =
+    "Maternidad/lactancia: el despido es ineficaz (Art. 195.1). Si la trabajadora no se reintegra, recibe una "
+    "indemnización adicional de 1 año de remuneración (Art. 195.3), sumada a la general por despido.";
+const char* const notaS =
+    "Dirigente sindical (Art. 187): el despido es ineficaz (Art. 195.1). Si no se reintegra, indemnización "
+    "adicional de 1 año de remuneración (Art. 195.3), sumada a la general.";
+const char* const notaL =
+    "Persona con discapacidad o a cargo de una: indemnización adicional de 18 meses de la mejor remuneración "
+    "(Art. 51, Ley Orgánica de Discapacidades), adicional a la del Código del Trabajo. Aquí se calcula sobre el "
+    "sueldo ingresado.";
+const char* const notaR =
+    "Renuncia voluntaria: solo se pagan los rubros proporcionales (décimos, vacaciones y fondos de reserva). No "
+    "hay indemnización (Art. 188) ni bonificación por desahucio (Art. 185).";
+const char* const notaX =
+    "La protección reforzada (despido ineficaz Art. 195.3 / discapacidad LOD Art. 51) solo se añade cuando hay un "
+    "despido intempestivo fuera del período de prueba. Con la situación actual no se incluye esa indemnización "
+    "especial.";
+const char* const notaT =
+    "Plazo: el empleador tiene 15 días desde la terminación para pagar la liquidación y registrar el acta de "
+    "finiquito en el SUT (Acuerdo Ministerial MDT-2025-053). Si no ubica al trabajador, 15 días más para "
+    "consignarla.";
+
+std::string notaD(int mesesIndemnizacion, int aniosIniciados) {
+  const std::string meses = aniosIniciados <= 3
+                                ? std::string("3 remuneraciones (hasta 3 años de servicio)")
+                                : std::to_string(mesesIndemnizacion) + " remuneraciones (1 por año, tope 25)";
+  return "Despido intempestivo (Art. 188): " + meses +
+         ", más la bonificación del Art. 185 (25% de la remuneración por cada año completo).";
+}
+
+std::string notaB(const std::string& causa) {
+  return causa +
+         ": solo bonificación del Art. 185 (25% de la remuneración por cada año completo). No genera "
+         "indemnización por despido (Art. 188).";
+}
+
+struct Motivo {
+  const char* codigo;
+  const char* etiqueta;
+  const char* enTexto;
+};
+
+constexpr Motivo motivos[] = {
+    {"despido_intempestivo", "Despido intempestivo", "despido intempestivo"},
+    {"desahucio", "Desahucio", "desahucio"},
+    {"renuncia", "Renuncia voluntaria", "renuncia voluntaria"},
+    {"mutuo_acuerdo", "Mutuo acuerdo", "mutuo acuerdo"},
+};
+
+const Motivo* buscarMotivo(std::string_view codigo) {
+  for (const auto& m : motivos)
+    if (codigo == m.codigo) return &m;
+  return nullptr;
+}
+
+}  // namespace
+
+DatosLiquidacion leerDatosLiquidacion(const json& j) {
+  DatosLiquidacion d;
+  if (!j.is_object()) return d;
+  d.sueldo = numero(j, "sueldo");
+  d.fechaIngreso = texto(j, "fechaIngreso");
+  d.fechaSalida = texto(j, "fechaSalida");
+  d.motivo = texto(j, "motivo");
+  if (auto it = j.find("region"); it != j.end() && it->is_string()) d.region = it->get<std::string>();
+  if (auto it = j.find("proteccion"); it != j.end() && it->is_string()) d.proteccion = it->get<std::string>();
+  d.periodoPrueba = interruptor(j, "periodoPrueba");
+  d.decimosMensualizados = interruptor(j, "decimosMensualizados");
+  d.fondosMensualizados = interruptor(j, "fondosMensualizados");
+  d.diasVacacionesGozados = numero(j, "diasVacacionesGozados");
+  return d;
+}
+
+json aJson(const DatosLiquidacion& d) {
+  return json{{"sueldo", d.sueldo},
+              {"fechaIngreso", d.fechaIngreso},
+              {"fechaSalida", d.fechaSalida},
+              {"motivo", d.motivo},
+              {"region", d.region},
+              {"proteccion", d.proteccion},
+              {"periodoPrueba", d.periodoPrueba},
+              {"decimosMensualizados", d.decimosMensualizados},
+              {"fondosMensualizados", d.fondosMensualizados},
+              {"diasVacacionesGozados", d.diasVacacionesGozados}};
+}
+
+json aJson(const TiempoServicio& t) {
+  return json{{"anios", t.anios}, {"meses", t.meses}, {"dias", t.dias}, {"totalDias", t.totalDias}};
+}
+
+json aJson(const ResultadoLiquidacion& r) {
+  json rubros = json::array();
+  for (const auto& x : r.rubros) rubros.push_back(json{{"concepto", x.concepto}, {"valor", x.valor}});
+  return json{{"rubros", std::move(rubros)}, {"total", r.total}, {"tiempo", aJson(r.tiempo)}, {"notas", r.notas}};
+}
+
+Fecha fechaObligatoria(std::string_view t, std::string_view campo) {
+  auto f = leerFecha(t);
+  if (!f) throw ErrorMotor(std::string(campo) + " no es una fecha válida (AAAA-MM-DD).");
+  return *f;
+}
+
+TiempoServicio medirTiempoServicio(const Fecha& ingreso, const Fecha& salida) {
+  TiempoServicio t;
+  t.totalDias = diasEntre(ingreso, salida);
+  int anios = salida.anio - ingreso.anio;
+  int meses = salida.mes - ingreso.mes;
+  int dias = salida.dia - ingreso.dia;
+  // A borrowed month always counts 30 days, whatever its real length.
+  if (dias < 0) {
+    meses -= 1;
+    dias += 30;
+  }
+  if (meses < 0) {
+    anios -= 1;
+    meses += 12;
+  }
+  t.anios = anios;
+  t.meses = meses;
+  t.dias = dias;
+  return t;
+}
+
+Fecha inicioDecimoTercero(const Fecha& salida) {
+  return Fecha{salida.mes == 12 ? salida.anio : salida.anio - 1, 12, 1};
+}
+
+Fecha inicioDecimoCuarto(const Fecha& salida, std::string_view region) {
+  const int mesInicio = region == "costa_galapagos" ? 4 : 8;
+  return Fecha{salida.mes >= mesInicio ? salida.anio : salida.anio - 1, mesInicio, 1};
+}
+
+ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasLegales& t) {
+  if (!(d.sueldo > 0)) throw ErrorMotor("El sueldo debe ser mayor que 0.");
+  if (d.sueldo > sueldoMaximo) throw ErrorMotor("El sueldo es demasiado alto para calcular.");
+  const Fecha ingreso = fechaObligatoria(d.fechaIngreso, "La fecha de ingreso");
+  const Fecha salida = fechaObligatoria(d.fechaSalida, "La fecha de salida");
+  if (!(salida > ingreso)) throw ErrorMotor("La fecha de salida debe ser posterior a la de ingreso.");
+
+  const double sueldo = d.sueldo;
+  ResultadoLiquidacion r;
+  r.tiempo = medirTiempoServicio(ingreso, salida);
+  const double totalDias = static_cast<double>(r.tiempo.totalDias);
+
+  if (!d.decimosMensualizados) {
+    const Fecha desde13 = std::max(inicioDecimoTercero(salida), ingreso);
+    r.rubros.push_back({"Décimo tercero proporcional",
+                        monto(sueldo * static_cast<double>(diasEntre(desde13, salida)) / 360)});
+    const Fecha desde14 = std::max(inicioDecimoCuarto(salida, d.region), ingreso);
+    r.rubros.push_back({"Décimo cuarto proporcional",
+                        monto(t.sbu * static_cast<double>(diasEntre(desde14, salida)) / 360)});
+  }
+
+  // Negative days taken would raise the entitlement; they count as none.
+  const double gozados = std::max(0.0, d.diasVacacionesGozados);
+  const double derecho = 15 * std::min(totalDias, 360.0) / 360;
+  const double pendientes = std::max(0.0, derecho - gozados);
+  r.rubros.push_back({"Vacaciones no gozadas", monto(sueldo / 30 * pendientes)});
+
+  const double mesesFondos = totalDias / 30 - 12;
+  if (!d.fondosMensualizados && mesesFondos > 0)
+    r.rubros.push_back({"Fondos de reserva", monto(sueldo * t.fondosReserva / 100 * mesesFondos)});
+
+  const int aniosCompletos = r.tiempo.anios;
+  const int aniosIniciados = aniosCompletos + (r.tiempo.meses > 0 || r.tiempo.dias > 0 ? 1 : 0);
+  const double bonificacion = monto(sueldo * 0.25 * aniosCompletos);
+  const bool despido = d.motivo == "despido_intempestivo";
+
+  if (d.periodoPrueba) {
+    r.notas.push_back(notaP);
+  } else if (despido) {
+    const int meses = aniosIniciados <= 3 ? 3 : std::min(25, aniosIniciados);
+    r.rubros.push_back({"Indemnización por despido (Art. 188)", monto(sueldo * meses)});
+    r.rubros.push_back({"Bonificación por desahucio (Art. 185)", bonificacion});
+    r.notas.push_back(notaD(meses, aniosIniciados));
+    if (d.proteccion == "embarazo_lactancia" || d.proteccion == "dirigente_sindical") {
+      r.rubros.push_back({"Despido ineficaz — 1 año (Art. 195.3)", monto(sueldo * 12)});
+      r.notas.push_back(d.proteccion == "embarazo_lactancia" ? notaE : notaS);
+    } else if (d.proteccion == "discapacidad") {
+      r.rubros.push_back({"Discapacidad — 18 meses (LOD Art. 51)", monto(sueldo * 18)});
+      r.notas.push_back(notaL);
+    }
+  } else if (d.motivo == "desahucio" || d.motivo == "mutuo_acuerdo") {
+    r.rubros.push_back({"Bonificación por desahucio (Art. 185)", bonificacion});
+    r.notas.push_back(notaB(d.motivo == "desahucio" ? "Desahucio" : "Mutuo acuerdo"));
+  } else {
+    r.notas.push_back(notaR);
+  }
+
+  if (d.proteccion != "ninguna" && (!despido || d.periodoPrueba)) r.notas.push_back(notaX);
+  r.notas.push_back(notaT);
+
+  double suma = 0;
+  for (const auto& x : r.rubros) suma += x.valor;
+  r.total = monto(suma);
+  return r;
+}
+
+std::string etiquetaMotivo(std::string_view codigo) {
+  const Motivo* m = buscarMotivo(codigo);
+  return m ? m->etiqueta : std::string(codigo);
+}
+
+std::string motivoEnTexto(std::string_view codigo) {
+  const Motivo* m = buscarMotivo(codigo);
+  return m ? m->enTexto : std::string(codigo);
+}
+
+}  // namespace rendopak
