@@ -36,16 +36,23 @@ std::string textoFecha(const Fecha& f) {
 
 // Howard Hinnant's days_from_civil / civil_from_days.
 std::int64_t diaCivil(const Fecha& f) {
-  std::int64_t y = f.anio - (f.mes <= 2 ? 1 : 0);
+  std::int64_t y = static_cast<std::int64_t>(f.anio) - (f.mes <= 2 ? 1 : 0);
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
   const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (f.mes + 9) % 12;
+  const std::int64_t mp = (static_cast<std::int64_t>(f.mes) + 9) % 12;
   const std::int64_t doy = (153 * mp + 2) / 5 + f.dia - 1;
   const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + doe - 719468;
 }
 
+namespace {
+// 0001-01-01 and 9999-12-31: results stay inside the years a date text can hold,
+// and far-off inputs cannot overflow.
+constexpr std::int64_t PRIMER_DIA = -719162, ULTIMO_DIA = 2932896;
+}  // namespace
+
 Fecha desdeDiaCivil(std::int64_t z) {
+  z = z < PRIMER_DIA ? PRIMER_DIA : z > ULTIMO_DIA ? ULTIMO_DIA : z;
   z += 719468;
   const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const std::int64_t doe = z - era * 146097;
@@ -63,7 +70,11 @@ int diaSemana(const Fecha& f) {
   return static_cast<int>(z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6);
 }
 
-Fecha sumarDias(const Fecha& f, std::int64_t dias) { return desdeDiaCivil(diaCivil(f) + dias); }
+Fecha sumarDias(const Fecha& f, std::int64_t dias) {
+  const std::int64_t limite = ULTIMO_DIA - PRIMER_DIA;
+  dias = dias < -limite ? -limite : dias > limite ? limite : dias;
+  return desdeDiaCivil(diaCivil(f) + dias);
+}
 
 std::int64_t diasEntre(const Fecha& desde, const Fecha& hasta) {
   const std::int64_t d = diaCivil(hasta) - diaCivil(desde);

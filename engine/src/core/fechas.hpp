@@ -25,6 +25,7 @@ bool esBisiesto(int anio);
 int diasDelMes(int anio, int mes);
 // Days since 1970-01-01 (negative before).
 std::int64_t diaCivil(const Fecha& f);
+// Clamped to 0001-01-01 … 9999-12-31 (as is sumarDias).
 Fecha desdeDiaCivil(std::int64_t dias);
 // 0 = Sunday … 6 = Saturday, like JavaScript's getUTCDay.
 int diaSemana(const Fecha& f);
