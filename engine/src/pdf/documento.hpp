@@ -48,6 +48,7 @@ class Documento {
   std::vector<std::string> dividirTexto(std::string_view utf8, double anchoMm) const;
   // Text that carries a link to a web address.
   void textoConEnlace(std::string_view utf8, double x, double y, std::string_view url);
+  void textoConEnlace(std::string_view utf8, double x, double y, std::string_view url, Alineacion a);
 
   void linea(double x1, double y1, double x2, double y2);
   void rect(double x, double y, double w, double h, Pintura p = Pintura::Relleno);
@@ -60,6 +61,8 @@ class Documento {
   void nuevaPagina();
   int paginas() const;
   int paginaActual() const;
+  // Goes back to an earlier page (1-based) to draw on it; out of range is ignored.
+  void paginaActual(int n);
 
   // Asks the viewer to open the print dialog when it opens the file.
   void imprimirAlAbrir();

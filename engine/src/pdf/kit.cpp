@@ -1,0 +1,57 @@
+#include "pdf/kit.hpp"
+
+namespace rendopak::pdf {
+
+const char* const webFabricante = "https://velmora.ec";
+// Defensoría Pública's library copy of the Código del Trabajo.
+const char* const enlaceCodigoTrabajo = "https://www.defensoria.gob.ec/wp-content/uploads/2018/11/Codigo-de-Trabajo-PDF.pdf";
+// CONADIS publication of the Ley Orgánica de Discapacidades.
+const char* const enlaceLeyDiscapacidades =
+    "https://www.consejodiscapacidades.gob.ec/wp-content/uploads/downloads/2014/02/ley_organica_discapacidades.pdf";
+const char* const enlaceIess = "https://www.iess.gob.ec";
+
+Documento crearPdf() { return Documento(); }
+
+void bandaTitulo(Documento& d, std::string_view titulo) {
+  d.colorRelleno(12, 35, 64);
+  d.rect(0, 0, 210, 22, Pintura::Relleno);
+  d.colorTexto(255);
+  d.tamano(15);
+  d.texto(titulo, 14, 14);
+  d.colorTexto(200, 212, 228);
+  d.tamano(9);
+  d.texto("RendoPak", 196, 14, Alineacion::Derecha);
+  d.colorTexto(0);
+}
+
+void filaCebra(Documento& d, std::string_view etiqueta, std::string_view monto, double y, int indice) {
+  if (indice % 2 != 0) {
+    d.colorRelleno(245, 244, 241);
+    d.rect(14, y - 4.6, 182, 7, Pintura::Relleno);
+  }
+  d.colorTexto(0);
+  d.texto(etiqueta, 16, y);
+  d.texto(monto, 194, y, Alineacion::Derecha);
+}
+
+double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto, double y) {
+  d.colorRelleno(180, 83, 9);
+  d.rectRedondeado(116, y, 80, 12, 2, 2, Pintura::Relleno);
+  d.colorTexto(255);
+  d.fuente(Estilo::Negrita);
+  d.tamano(12);
+  d.texto(etiqueta, 120, y + 8);
+  d.texto(monto, 192, y + 8, Alineacion::Derecha);
+  d.fuente(Estilo::Normal);
+  d.colorTexto(0);
+  return y + 17;
+}
+
+void piePagina(Documento& d) {
+  d.tamano(7);
+  d.colorTexto(150);
+  d.texto("Generado con RendoPak.", 14, 287);
+  d.texto(webFabricante, 196, 287, Alineacion::Derecha);
+}
+
+}  // namespace rendopak::pdf
