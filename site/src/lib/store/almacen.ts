@@ -22,6 +22,8 @@
 // Every function takes an optional `Storage` last (tests pass a fake one);
 // the default is the page's localStorage, absent while pre-rendering.
 
+import type { DatosLiquidacion } from '$lib/engine/labour';
+
 export const CLAVE_EMISOR = 'rendopak:emisor';
 export const CLAVE_PROFORMAS = 'rendopak:proformas';
 export const CLAVE_RECIBOS = 'rendopak:recibos';
@@ -118,19 +120,8 @@ export interface DatosNominaGuardados {
 }
 export type NominaGuardada = DatosNominaGuardados & { id: string };
 
-export interface DatosLiquidacionGuardados {
-	sueldo: Numero;
-	fechaIngreso: string;
-	fechaSalida: string;
-	motivo: string;
-	region: string;
-	proteccion: string;
-	periodoPrueba: boolean;
-	decimosMensualizados: boolean;
-	fondosMensualizados: boolean;
-	diasVacacionesGozados: Numero;
-}
-export type LiquidacionGuardada = DatosLiquidacionGuardados & { id: string };
+/** The severance form as the calculator reads it, plus its document id. */
+export type LiquidacionGuardada = DatosLiquidacion & { id: string };
 
 export interface DatosHorasExtraGuardados {
 	sueldo: Numero;
