@@ -1,4 +1,5 @@
 #include "labour/liquidacion.hpp"
+#include "labour/pdf_liquidacion.hpp"
 #include "registro.hpp"
 
 namespace rendopak {
@@ -37,6 +38,8 @@ void registrarLabour(Registro& r) {
   });
   r.agregar("etiquetaMotivo", [](const json& args) { return json(etiquetaMotivo(textoArg(args, 0))); });
   r.agregar("motivoEnTexto", [](const json& args) { return json(motivoEnTexto(textoArg(args, 0))); });
+  r.agregarPdf("pdfLiquidacion",
+               [](const json& args) { return pdfLiquidacion(argumento(args, 0), argumento(args, 1)); });
 }
 
 }  // namespace rendopak
