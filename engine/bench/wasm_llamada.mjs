@@ -1,0 +1,28 @@
+// The per-keystroke path in WebAssembly under Node: JSON.stringify of the
+// arguments, the module's llamarJson, JSON.parse of the answer (as motor.ts does).
+// Run after `make engine-wasm`: node engine/bench/wasm_llamada.mjs
+import { fileURLToPath } from 'node:url';
+
+const ruta = fileURLToPath(new URL('../../site/src/lib/engine/wasm/rendopak-engine.js', import.meta.url));
+const { default: crearMotor } = await import(ruta);
+const motor = await crearMotor();
+
+function llamar(nombre, ...args) {
+	const r = JSON.parse(motor.llamarJson(nombre, JSON.stringify(args)));
+	if ('error' in r) throw new Error(r.error);
+	return r.ok;
+}
+
+const casos = [
+	['montoEnLetras', [1234567.89]],
+	['dineroPantalla', [1234567.89]],
+	['fechaLarga', ['2026-07-08']]
+];
+for (const [nombre, args] of casos) {
+	for (let i = 0; i < 20000; i++) llamar(nombre, ...args); // warm-up
+	const n = 200000;
+	const t0 = process.hrtime.bigint();
+	for (let i = 0; i < n; i++) llamar(nombre, ...args);
+	const ns = Number(process.hrtime.bigint() - t0) / n;
+	console.log(`wasm llamar/${nombre.padEnd(16)} ${ns.toFixed(0).padStart(8)} ns por llamada`);
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Benchmarks: engine natively (Google Benchmark) and in WebAssembly under Node.
+# Run by `make bench` after the build; each section prints its own figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+echo "== engine, native (Google Benchmark)"
+if [ -x build/native/engine_bench ]; then
+  build/native/engine_bench --benchmark_min_time=0.2
+else
+  echo "build/native/engine_bench missing (libbenchmark-dev not found at configure time?)" >&2
+  exit 1
+fi
+
+echo "== engine, WebAssembly under Node"
+node engine/bench/wasm_llamada.mjs
