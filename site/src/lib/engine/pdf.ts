@@ -1,2 +1,63 @@
-// PDF generators and kit constants.
-export {};
+// PDF kit: the legal links and the maker's address, document file names, image sizes.
+import { llamar } from './motor';
+
+export type ModoPdf = 'descargar' | 'imprimir' | 'compartir';
+
+export interface EnlacesPdf {
+	webFabricante: string;
+	enlaceCodigoTrabajo: string;
+	enlaceLeyDiscapacidades: string;
+	enlaceIess: string;
+}
+
+export type DocumentoPdf =
+	| 'liquidacion'
+	| 'actaFiniquito'
+	| 'rolDePagos'
+	| 'horasExtra'
+	| 'proforma'
+	| 'recibo'
+	| 'contrato'
+	| 'carta'
+	| 'cartaCobro'
+	| 'pagare'
+	| 'catalogo'
+	| 'caja'
+	| 'qr'
+	| 'hojaDeVida';
+
+export interface MedidasImagen {
+	ancho: number;
+	alto: number;
+}
+
+let enlaces: EnlacesPdf | null = null;
+let nombres: Readonly<Record<DocumentoPdf, string>> | null = null;
+
+/** The addresses the documents and pages link to (read once from the engine). */
+export function enlacesPdf(): EnlacesPdf {
+	enlaces ??= Object.freeze(llamar<EnlacesPdf>('enlacesPdf'));
+	return enlaces;
+}
+/** Same record under the name the legal-reference panels use. */
+export const enlacesLegales = enlacesPdf;
+export const webFabricante = (): string => enlacesPdf().webFabricante;
+export const enlaceCodigoTrabajo = (): string => enlacesPdf().enlaceCodigoTrabajo;
+export const enlaceLeyDiscapacidades = (): string => enlacesPdf().enlaceLeyDiscapacidades;
+export const enlaceIess = (): string => enlacesPdf().enlaceIess;
+
+/** Every document's file name, e.g. `liquidacion` → "liquidacion-rendopak.pdf". */
+export function nombresArchivoPdf(): Readonly<Record<DocumentoPdf, string>> {
+	nombres ??= Object.freeze(llamar<Record<DocumentoPdf, string>>('nombresArchivoPdf'));
+	return nombres;
+}
+export const nombreArchivoPdf = (documento: DocumentoPdf): string => nombresArchivoPdf()[documento];
+
+/** Natural size in pixels of a PNG or JPEG data URL, or null when it cannot be decoded. Never fails. */
+export async function medidasImagen(dataUrl: string): Promise<MedidasImagen | null> {
+	try {
+		return llamar<MedidasImagen | null>('medidasImagen', dataUrl);
+	} catch {
+		return null;
+	}
+}

@@ -1,0 +1,1 @@
+export { entregarPdf, exportarPdf, type ModoPdf } from './entregar';
