@@ -1,0 +1,416 @@
+// GTK 4 + WebKitGTK 6 backend.
+#include "abridor.hpp"
+#include "descargas.hpp"
+#include "plataforma.hpp"
+#include "servidor.hpp"
+
+#include <fcntl.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <webkit/webkit.h>
+
+#include <string>
+
+namespace rendopak {
+namespace {
+
+class PlataformaGtk final : public Plataforma {
+public:
+  PlataformaGtk(const Configuracion& c, const OpcionesPlataforma& o, const char* programa)
+      : config_(c), opciones_(o), programa_(programa) {}
+
+  ~PlataformaGtk() override {
+    if (app_) g_object_unref(app_);
+    if (contenido_) g_object_unref(contenido_);
+    if (ajustes_) g_object_unref(ajustes_);
+    if (sesion_) g_object_unref(sesion_);
+    if (contexto_) g_object_unref(contexto_);
+  }
+
+  std::optional<std::string> ejecutar() override {
+    // Before anything else, so that a missing display is our own clean failure.
+    if (!gtk_init_check()) {
+      const char* pantalla = g_getenv("WAYLAND_DISPLAY");
+      if (!pantalla || !*pantalla) pantalla = g_getenv("DISPLAY");
+      return std::string("no se pudo abrir la pantalla") +
+             (pantalla && *pantalla ? std::string(" «") + pantalla + "»" : std::string(" (no hay ninguna)"));
+    }
+    if (auto error = prepararPerfil()) return error;
+    agregarIconos();
+    prepararVisor();
+
+    app_ = gtk_application_new(std::string(config_.idAplicacion).c_str(), G_APPLICATION_NON_UNIQUE);
+    g_signal_connect(app_, "activate", G_CALLBACK(+[](GApplication*, gpointer yo) {
+                       static_cast<PlataformaGtk*>(yo)->alActivar();
+                     }),
+                     this);
+    // GApplication gets only the program name: the program has no options of its own.
+    char* args[] = {const_cast<char*>(programa_), nullptr};
+    const int estado = g_application_run(G_APPLICATION(app_), 1, args);
+    if (fallo_) return fallo_;
+    if (estado != 0) return std::string("la aplicación terminó con estado ") + std::to_string(estado);
+    return std::nullopt;
+  }
+
+private:
+  const Configuracion& config_;
+  OpcionesPlataforma opciones_;
+  const char* programa_;
+  GtkApplication* app_ = nullptr;
+  WebKitWebContext* contexto_ = nullptr;
+  WebKitNetworkSession* sesion_ = nullptr;
+  WebKitUserContentManager* contenido_ = nullptr;
+  WebKitSettings* ajustes_ = nullptr;
+  GtkWindow* principal_ = nullptr;
+  WebKitWebView* vistaPrincipal_ = nullptr;
+  bool cargada_ = false;
+  bool tamanoCorregido_ = false;
+  std::optional<std::string> fallo_;
+  std::string carpetaDatos_, carpetaCache_;
+
+  std::optional<std::string> prepararPerfil() {
+    const std::string id(config_.idAplicacion);
+    carpetaDatos_ = std::string(g_get_user_data_dir()) + "/" + id + "/webkit";
+    carpetaCache_ = std::string(g_get_user_cache_dir()) + "/" + id + "/webkit";
+    for (const auto& c : {carpetaDatos_, carpetaCache_})
+      if (g_mkdir_with_parents(c.c_str(), 0700) != 0)
+        return "no se pudo crear la carpeta del perfil " + c + ": " + g_strerror(errno);
+    return std::nullopt;
+  }
+
+  // Run from the build folder, the icons live next to the binary; installed, under the prefix.
+  void agregarIconos() {
+    GtkIconTheme* tema = gtk_icon_theme_get_for_display(gdk_display_get_default());
+#ifdef RENDOPAK_ICONOS_COMPILADOS
+    if (g_file_test(RENDOPAK_ICONOS_COMPILADOS, G_FILE_TEST_IS_DIR))
+      gtk_icon_theme_add_search_path(tema, RENDOPAK_ICONOS_COMPILADOS);
+#endif
+    if (char* exe = g_file_read_link("/proc/self/exe", nullptr)) {
+      char* dir = g_path_get_dirname(exe);
+      char* iconos = g_build_filename(dir, "..", "share", "icons", nullptr);
+      if (g_file_test(iconos, G_FILE_TEST_IS_DIR)) gtk_icon_theme_add_search_path(tema, iconos);
+      g_free(iconos);
+      g_free(dir);
+      g_free(exe);
+    }
+    gtk_window_set_default_icon_name(std::string(config_.idAplicacion).c_str());
+  }
+
+  void prepararVisor() {
+    contexto_ = webkit_web_context_new();
+    const std::string esquema(config_.esquema);
+    webkit_web_context_register_uri_scheme(contexto_, esquema.c_str(), &PlataformaGtk::servir, nullptr, nullptr);
+    WebKitSecurityManager* seguridad = webkit_web_context_get_security_manager(contexto_);
+    // Secure and CORS-enabled, never local: a local scheme blocks module scripts.
+    webkit_security_manager_register_uri_scheme_as_secure(seguridad, esquema.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(seguridad, esquema.c_str());
+
+    if (opciones_.automatizada) {
+      webkit_web_context_set_automation_allowed(contexto_, TRUE);
+      g_signal_connect(contexto_, "automation-started", G_CALLBACK(&PlataformaGtk::alAutomatizar), this);
+    }
+
+    sesion_ = webkit_network_session_new(carpetaDatos_.c_str(), carpetaCache_.c_str());
+    g_signal_connect(sesion_, "download-started", G_CALLBACK(&PlataformaGtk::alDescargar), this);
+
+    ajustes_ = webkit_settings_new();
+    webkit_settings_set_enable_developer_extras(ajustes_, FALSE);
+    // PDFs are opened in a new window after they are generated, possibly after the click's gesture expired.
+    webkit_settings_set_javascript_can_open_windows_automatically(ajustes_, TRUE);
+
+    contenido_ = webkit_user_content_manager_new();
+    const std::string mundo(abridor::mundo), manejador(abridor::manejador);
+    WebKitUserScript* abridorScript = webkit_user_script_new_for_world(
+        abridor::scriptAbridor, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+        mundo.c_str(), nullptr, nullptr);
+    webkit_user_content_manager_add_script(contenido_, abridorScript);
+    webkit_user_script_unref(abridorScript);
+    WebKitUserScript* presencia =
+        webkit_user_script_new(abridor::scriptPresencia, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(contenido_, presencia);
+    webkit_user_script_unref(presencia);
+    webkit_user_content_manager_register_script_message_handler(contenido_, manejador.c_str(), mundo.c_str());
+    g_signal_connect(contenido_, ("script-message-received::" + manejador).c_str(),
+                     G_CALLBACK(&PlataformaGtk::alMensaje), this);
+  }
+
+  // ---- the private scheme ----
+
+  static void servir(WebKitURISchemeRequest* pedido, gpointer) {
+    const char* uri = webkit_uri_scheme_request_get_uri(pedido);
+    GUri* partes = g_uri_parse(uri, G_URI_FLAGS_NONE, nullptr);
+    std::string ruta = "/";
+    bool nuestro = false;
+    if (partes) {
+      const char* host = g_uri_get_host(partes);
+      nuestro = host && g_strcmp0(host, "app") == 0;
+      if (const char* p = g_uri_get_path(partes); p && *p) ruta = p;
+      g_uri_unref(partes);
+    }
+    servidor::Respuesta r = nuestro ? servidor::responder(ruta) : servidor::Respuesta{404, "text/plain", "404"};
+    auto* cuerpo = new std::string(std::move(r.cuerpo));
+    GBytes* bytes = g_bytes_new_with_free_func(
+        cuerpo->data(), cuerpo->size(), [](gpointer s) { delete static_cast<std::string*>(s); }, cuerpo);
+    GInputStream* flujo = g_memory_input_stream_new_from_bytes(bytes);
+    WebKitURISchemeResponse* respuesta = webkit_uri_scheme_response_new(flujo, static_cast<gint64>(g_bytes_get_size(bytes)));
+    webkit_uri_scheme_response_set_status(respuesta, static_cast<guint>(r.estado), nullptr);
+    webkit_uri_scheme_response_set_content_type(respuesta, r.tipo.c_str());
+    SoupMessageHeaders* cabeceras = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_replace(cabeceras, "Content-Type", r.tipo.c_str());
+    soup_message_headers_replace(cabeceras, "Content-Length", std::to_string(g_bytes_get_size(bytes)).c_str());
+    webkit_uri_scheme_response_set_http_headers(respuesta, cabeceras);  // takes the headers
+    webkit_uri_scheme_request_finish_with_response(pedido, respuesta);
+    g_object_unref(respuesta);
+    g_object_unref(flujo);
+    g_bytes_unref(bytes);
+  }
+
+  // ---- windows ----
+
+  void alActivar() {
+    // Under a WebDriver the window is made when the automation session asks for it.
+    if (opciones_.automatizada) {
+      g_application_hold(G_APPLICATION(app_));
+      return;
+    }
+    crearVentanaPrincipal();
+  }
+
+  WebKitWebView* nuevaVista(WebKitWebView* relacionada) {
+    WebKitWebView* v;
+    if (relacionada)
+      v = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", relacionada, "user-content-manager",
+                                       contenido_, "settings", ajustes_, "is-controlled-by-automation",
+                                       opciones_.automatizada, nullptr));
+    else
+      v = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_, "network-session", sesion_,
+                                       "user-content-manager", contenido_, "settings", ajustes_,
+                                       "is-controlled-by-automation", opciones_.automatizada, nullptr));
+    g_signal_connect(v, "decide-policy", G_CALLBACK(&PlataformaGtk::alDecidir), this);
+    g_signal_connect(v, "create", G_CALLBACK(&PlataformaGtk::alCrear), this);
+    g_signal_connect(v, "print", G_CALLBACK(&PlataformaGtk::alImprimir), this);
+    g_signal_connect(v, "close", G_CALLBACK(+[](WebKitWebView* vista, gpointer) {
+                       if (GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(vista))) gtk_window_destroy(GTK_WINDOW(raiz));
+                     }),
+                     nullptr);
+    // The page's zoom stays at 100 %: no shortcut or gesture changes it.
+    g_signal_connect(v, "notify::zoom-level", G_CALLBACK(+[](WebKitWebView* vista, GParamSpec*, gpointer) {
+                       if (webkit_web_view_get_zoom_level(vista) != 1.0) webkit_web_view_set_zoom_level(vista, 1.0);
+                     }),
+                     nullptr);
+    return v;
+  }
+
+  static void sinZoom(GtkWidget* ventana) {
+    GtkEventController* teclas = gtk_event_controller_key_new();
+    gtk_event_controller_set_propagation_phase(teclas, GTK_PHASE_CAPTURE);
+    g_signal_connect(teclas, "key-pressed",
+                     G_CALLBACK(+[](GtkEventControllerKey*, guint tecla, guint, GdkModifierType estado, gpointer) -> gboolean {
+                       if (!(estado & GDK_CONTROL_MASK)) return FALSE;
+                       switch (tecla) {
+                         case GDK_KEY_plus: case GDK_KEY_minus: case GDK_KEY_equal: case GDK_KEY_0:
+                         case GDK_KEY_KP_Add: case GDK_KEY_KP_Subtract: case GDK_KEY_KP_0: case GDK_KEY_KP_Insert:
+                           return TRUE;
+                         default:
+                           return FALSE;
+                       }
+                     }),
+                     nullptr);
+    gtk_widget_add_controller(ventana, teclas);
+    GtkEventController* rueda = gtk_event_controller_scroll_new(GTK_EVENT_CONTROLLER_SCROLL_BOTH_AXES);
+    gtk_event_controller_set_propagation_phase(rueda, GTK_PHASE_CAPTURE);
+    g_signal_connect(rueda, "scroll", G_CALLBACK(+[](GtkEventControllerScroll* c, double, double, gpointer) -> gboolean {
+                       return (gtk_event_controller_get_current_event_state(GTK_EVENT_CONTROLLER(c)) &
+                               GDK_CONTROL_MASK) != 0;
+                     }),
+                     nullptr);
+    gtk_widget_add_controller(ventana, rueda);
+  }
+
+  GtkWindow* envolver(WebKitWebView* vista, const char* titulo, int ancho, int alto) {
+    GtkWidget* ventana = gtk_application_window_new(app_);
+    gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(ventana), FALSE);
+    gtk_window_set_title(GTK_WINDOW(ventana), titulo);
+    gtk_window_set_default_size(GTK_WINDOW(ventana), ancho, alto);
+    gtk_window_set_resizable(GTK_WINDOW(ventana), TRUE);
+    gtk_window_set_icon_name(GTK_WINDOW(ventana), std::string(config_.idAplicacion).c_str());
+    gtk_window_set_child(GTK_WINDOW(ventana), GTK_WIDGET(vista));
+    sinZoom(ventana);
+    return GTK_WINDOW(ventana);
+  }
+
+  WebKitWebView* crearVentanaPrincipal() {
+    vistaPrincipal_ = nuevaVista(nullptr);
+    gtk_widget_set_size_request(GTK_WIDGET(vistaPrincipal_), config_.anchoMinimo, config_.altoMinimo);
+    const std::string titulo(config_.tituloVentana);
+    principal_ = envolver(vistaPrincipal_, titulo.c_str(), config_.ancho, config_.alto);
+    g_signal_connect(vistaPrincipal_, "load-changed", G_CALLBACK(&PlataformaGtk::alCargar), this);
+    g_signal_connect(vistaPrincipal_, "web-process-terminated", G_CALLBACK(&PlataformaGtk::alTerminarProceso), this);
+    // A client-side title bar takes part of the default size; the page must get the full inner size.
+    gtk_widget_add_tick_callback(GTK_WIDGET(vistaPrincipal_), &PlataformaGtk::corregirTamano, this, nullptr);
+    webkit_web_view_load_uri(vistaPrincipal_, std::string(config_.paginaInicio).c_str());
+    gtk_window_present(principal_);
+    return vistaPrincipal_;
+  }
+
+  static gboolean corregirTamano(GtkWidget* vista, GdkFrameClock*, gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    const int w = gtk_widget_get_width(vista), h = gtk_widget_get_height(vista);
+    if (w <= 0 || h <= 0) return G_SOURCE_CONTINUE;
+    if (!yo->tamanoCorregido_) {
+      yo->tamanoCorregido_ = true;
+      const int extraW = gtk_widget_get_width(GTK_WIDGET(yo->principal_)) - w;
+      const int extraH = gtk_widget_get_height(GTK_WIDGET(yo->principal_)) - h;
+      if (extraW > 0 || extraH > 0)
+        gtk_window_set_default_size(yo->principal_, yo->config_.ancho + std::max(extraW, 0),
+                                    yo->config_.alto + std::max(extraH, 0));
+    }
+    return G_SOURCE_REMOVE;
+  }
+
+  static void alCargar(WebKitWebView*, WebKitLoadEvent evento, gpointer datos) {
+    if (evento == WEBKIT_LOAD_FINISHED) static_cast<PlataformaGtk*>(datos)->cargada_ = true;
+  }
+
+  static void alTerminarProceso(WebKitWebView* vista, WebKitWebProcessTerminationReason, gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    if (!yo->cargada_) {
+      // The web view never showed the start page: that is a start failure, not a crash to recover from.
+      yo->fallo_ = "el visor web no pudo iniciarse";
+      g_application_quit(G_APPLICATION(yo->app_));
+      return;
+    }
+    webkit_web_view_reload(vista);
+  }
+
+  static WebKitWebView* alAutomatizarVista(WebKitAutomationSession*, gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    if (!yo->principal_) {
+      WebKitWebView* v = yo->crearVentanaPrincipal();
+      g_application_release(G_APPLICATION(yo->app_));
+      return v;
+    }
+    WebKitWebView* v = yo->nuevaVista(yo->vistaPrincipal_);
+    gtk_window_present(yo->envolver(v, "RendoPak", yo->config_.ancho, yo->config_.alto));
+    return v;
+  }
+
+  static void alAutomatizar(WebKitWebContext*, WebKitAutomationSession* sesion, gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, std::string(yo->config_.producto).c_str());
+    webkit_application_info_set_version(info, 0, 1, 6);
+    webkit_automation_session_set_application_info(sesion, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(sesion, "create-web-view", G_CALLBACK(&PlataformaGtk::alAutomatizarVista), datos);
+  }
+
+  // window.open (a PDF shown in WebKit's viewer): a related view in its own window.
+  static GtkWidget* alCrear(WebKitWebView* vista, WebKitNavigationAction*, gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    WebKitWebView* nueva = yo->nuevaVista(vista);
+    GtkWindow* ventana = yo->envolver(nueva, std::string(yo->config_.producto).c_str(), 900, 1000);
+    g_signal_connect(nueva, "ready-to-show", G_CALLBACK(+[](WebKitWebView* v, gpointer) {
+                       if (GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(v))) gtk_window_present(GTK_WINDOW(raiz));
+                     }),
+                     nullptr);
+    g_signal_connect(nueva, "notify::title", G_CALLBACK(+[](WebKitWebView* v, GParamSpec*, gpointer) {
+                       const char* t = webkit_web_view_get_title(v);
+                       if (GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(v)); raiz && t && *t)
+                         gtk_window_set_title(GTK_WINDOW(raiz), t);
+                     }),
+                     nullptr);
+    (void)ventana;
+    return GTK_WIDGET(nueva);
+  }
+
+  static gboolean alImprimir(WebKitWebView* vista, WebKitPrintOperation* operacion, gpointer) {
+    GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(vista));
+    webkit_print_operation_run_dialog(operacion, raiz ? GTK_WINDOW(raiz) : nullptr);
+    return TRUE;
+  }
+
+  // ---- outside links ----
+
+  void abrirFuera(const char* uri) {
+    if (!uri || !abridor::esquemaExterno(uri)) return;
+    GdkAppLaunchContext* lanzamiento = gdk_display_get_app_launch_context(gdk_display_get_default());
+    // The site expects nothing back; a missing handler is simply nothing happening.
+    g_app_info_launch_default_for_uri_async(uri, G_APP_LAUNCH_CONTEXT(lanzamiento), nullptr,
+                                            +[](GObject*, GAsyncResult* r, gpointer) {
+                                              g_app_info_launch_default_for_uri_finish(r, nullptr);
+                                            },
+                                            nullptr);
+    g_object_unref(lanzamiento);
+  }
+
+  static void alMensaje(WebKitUserContentManager*, JSCValue* valor, gpointer datos) {
+    if (!jsc_value_is_string(valor)) return;
+    char* uri = jsc_value_to_string(valor);
+    static_cast<PlataformaGtk*>(datos)->abrirFuera(uri);
+    g_free(uri);
+  }
+
+  static gboolean alDecidir(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType tipo,
+                            gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    if (tipo == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+      auto* d = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      if (!webkit_response_policy_decision_is_mime_type_supported(d)) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+      }
+      return FALSE;
+    }
+    // Safety net behind the opener: the window itself never leaves the site.
+    WebKitNavigationAction* accion = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(accion));
+    if (uri && abridor::esquemaExterno(uri)) {
+      yo->abrirFuera(uri);
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    return FALSE;
+  }
+
+  // ---- downloads ----
+
+  static std::string carpetaDescargas() {
+    const char* d = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    std::string carpeta = d && *d ? d : g_get_home_dir();
+    g_mkdir_with_parents(carpeta.c_str(), 0755);
+    return carpeta;
+  }
+
+  static void alDescargar(WebKitNetworkSession*, WebKitDownload* descarga, gpointer) {
+    g_signal_connect(descarga, "decide-destination",
+                     G_CALLBACK(+[](WebKitDownload* d, const char* sugerido, gpointer) -> gboolean {
+                       const std::string carpeta = carpetaDescargas();
+                       std::string destino;
+                       // Claim the name by creating the file, so two downloads never pick the same one.
+                       descargas::nombreLibre(descargas::nombreSeguro(sugerido ? sugerido : ""),
+                                              [&](const std::string& nombre) {
+                                                destino = carpeta + "/" + nombre;
+                                                const int fd = open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                                                if (fd < 0) return errno == EEXIST;
+                                                close(fd);
+                                                return false;
+                                              });
+                       webkit_download_set_allow_overwrite(d, TRUE);
+                       webkit_download_set_destination(d, destino.c_str());
+                       return TRUE;
+                     }),
+                     nullptr);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Plataforma> crearPlataforma(const Configuracion& config, const OpcionesPlataforma& opciones,
+                                            const char* programa) {
+  return std::make_unique<PlataformaGtk>(config, opciones, programa);
+}
+
+}  // namespace rendopak

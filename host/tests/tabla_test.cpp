@@ -1,0 +1,153 @@
+// The asset table generated from the real site build, the routing and the download names.
+#include "descargas.hpp"
+#include "abridor.hpp"
+#include "servidor.hpp"
+#include "tabla.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace rendopak;
+
+namespace {
+
+std::string leerSitio(const std::string& ruta) {
+  std::ifstream f(std::string(RENDOPAK_SITE_DIR) + ruta, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TEST(Tabla, CadaEntradaSeDescomprimeIgualAlArchivoDelSitio) {
+  std::set<std::string> enSitio;
+  for (const auto& e : fs::recursive_directory_iterator(RENDOPAK_SITE_DIR))
+    if (e.is_regular_file()) enSitio.insert("/" + fs::relative(e.path(), RENDOPAK_SITE_DIR).generic_string());
+
+  std::set<std::string> enTabla;
+  std::size_t crudo = 0, comprimido = 0;
+  for (const auto& e : tabla::entradasTabla()) {
+    enTabla.insert(e.ruta);
+    auto datos = tabla::descomprimir(e);
+    ASSERT_TRUE(datos) << e.ruta;
+    EXPECT_EQ(*datos, leerSitio(e.ruta)) << e.ruta;
+    crudo += e.tamOriginal;
+    comprimido += e.tamComprimido;
+  }
+  EXPECT_EQ(enTabla, enSitio);
+  EXPECT_EQ(tabla::totalesTabla().archivos, enSitio.size());
+  EXPECT_EQ(tabla::totalesTabla().bytesOriginales, crudo);
+  EXPECT_EQ(tabla::totalesTabla().bytesComprimidos, comprimido);
+  EXPECT_LT(comprimido, crudo);
+}
+
+TEST(Tabla, OrdenadaYBuscadaPorRutaExacta) {
+  const auto t = tabla::entradasTabla();
+  for (std::size_t i = 1; i < t.size(); ++i) EXPECT_LT(std::string_view(t[i - 1].ruta), std::string_view(t[i].ruta));
+  for (const auto& e : t) EXPECT_EQ(tabla::buscar(e.ruta), &e);
+  for (const char* r : {"", "/", "/index", "/index.html/", "/INDEX.HTML", "/caja", "/zzz"}) EXPECT_EQ(tabla::buscar(r), nullptr) << r;
+}
+
+TEST(Tabla, DatosDanadosNoSeDescomprimen) {
+  const auto& e = *tabla::buscar("/index.html");
+  tabla::Entrada corta = e;
+  corta.tamComprimido /= 2;
+  EXPECT_FALSE(tabla::descomprimir(corta));
+  tabla::Entrada otroTamano = e;
+  otroTamano.tamOriginal += 1;
+  EXPECT_FALSE(tabla::descomprimir(otroTamano));
+}
+
+TEST(Rutas, ResuelvenComoLaTablaDelSitio) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"/", "/index.html"},
+      {"", "/index.html"},
+      {"/caja", "/caja/index.html"},
+      {"/caja/", "/caja/index.html"},
+      {"/caja?mes=2024-01", "/caja/index.html"},
+      {"/caja/#arriba", "/caja/index.html"},
+      {"/liquidacion", "/liquidacion/index.html"},
+      {"/favicon.svg", "/favicon.svg"},
+      {"/favicon.svg?v=2", "/favicon.svg"},
+      {"/200.html", "/200.html"},
+      {"/%63aja", "/caja/index.html"},
+      {"/no-existe", "/no-existe"},
+      {"/no-existe/", "/no-existe/index.html"},
+  };
+  for (const auto& [pedida, esperada] : casos) EXPECT_EQ(servidor::resolverRuta(pedida), esperada) << pedida;
+}
+
+TEST(Rutas, CajaConYSinBarraDanLaMismaPagina) {
+  const auto a = servidor::responder("/caja"), b = servidor::responder("/caja/");
+  EXPECT_EQ(a.estado, 200);
+  EXPECT_EQ(a.cuerpo, b.cuerpo);
+  EXPECT_EQ(a.cuerpo, leerSitio("/caja/index.html"));
+}
+
+TEST(Rutas, LoDesconocidoEsUn404ConLaPaginaNoEncontrada) {
+  for (const char* r : {"/no-existe", "/caja/nada.js", "/_app/x.js", "/../etc/passwd", "/index.htm"}) {
+    const auto resp = servidor::responder(r);
+    EXPECT_EQ(resp.estado, 404) << r;
+    EXPECT_EQ(resp.tipo, "text/html") << r;
+    EXPECT_EQ(resp.cuerpo, leerSitio("/404.html")) << r;
+  }
+}
+
+TEST(TiposDeContenido, PorExtension) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"/index.html", "text/html"},
+      {"/_app/immutable/entry/app.x.js", "text/javascript"},
+      {"/_app/immutable/assets/0.css", "text/css"},
+      {"/_app/version.json", "application/json"},
+      {"/favicon.svg", "image/svg+xml"},
+      {"/fonts/f.woff2", "font/woff2"},
+      {"/manifest.webmanifest", "application/manifest+json"},
+      {"/motor.wasm", "application/wasm"},
+      {"/icono.png", "image/png"},
+      {"/sin-extension", "application/octet-stream"},
+      {"/carpeta.js/archivo", "application/octet-stream"},
+  };
+  for (const auto& [ruta, tipo] : casos) EXPECT_EQ(servidor::tipoContenido(ruta), tipo) << ruta;
+  // And every served file of the site gets a known type.
+  for (const auto& e : tabla::entradasTabla())
+    EXPECT_NE(servidor::responder(e.ruta).tipo, "application/octet-stream") << e.ruta;
+}
+
+TEST(Descargas, NuncaSobrescriben) {
+  std::set<std::string> existentes;
+  auto existe = [&](const std::string& n) { return existentes.count(n) > 0; };
+  EXPECT_EQ(descargas::nombreLibre("x.pdf", existe), "x.pdf");
+  existentes = {"x.pdf"};
+  EXPECT_EQ(descargas::nombreLibre("x.pdf", existe), "x (1).pdf");
+  existentes = {"x.pdf", "x (1).pdf", "x (2).pdf"};
+  EXPECT_EQ(descargas::nombreLibre("x.pdf", existe), "x (3).pdf");
+  existentes = {"caja-2024-01.csv"};
+  EXPECT_EQ(descargas::nombreLibre("caja-2024-01.csv", existe), "caja-2024-01 (1).csv");
+  existentes = {"LEEME"};
+  EXPECT_EQ(descargas::nombreLibre("LEEME", existe), "LEEME (1)");
+}
+
+TEST(Descargas, NombreSeguro) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"recibo.pdf", "recibo.pdf"},
+      {"../../.bashrc", "bashrc"},
+      {"a/b\\c.pdf", "c.pdf"},
+      {"", "descarga"},
+      {"..", "descarga"},
+      {"hoja de vida.tex", "hoja de vida.tex"},
+  };
+  for (const auto& [sugerido, nombre] : casos) EXPECT_EQ(descargas::nombreSeguro(sugerido), nombre) << sugerido;
+}
+
+TEST(Abridor, EsquemasExternos) {
+  for (const char* u : {"http://x.ec", "https://www.sri.gob.ec/", "HTTPS://X", "mailto:a@b.ec", "tel:+593999"})
+    EXPECT_TRUE(abridor::esquemaExterno(u)) << u;
+  for (const char* u : {"rendopak://app/", "blob:rendopak://app/1", "javascript:alert(1)", "file:///etc", "", "https"})
+    EXPECT_FALSE(abridor::esquemaExterno(u)) << u;
+}
+
+}  // namespace
