@@ -15,3 +15,6 @@ fi
 
 echo "== engine, WebAssembly under Node"
 node engine/bench/wasm_llamada.mjs
+
+echo "== PDF writer (WebAssembly) against jsPDF under Node"
+node bench/pdf/comparar.mjs
