@@ -174,7 +174,10 @@ TEST(PdfTexto, ImprimirAlAbrir) {
   d.imprimirAlAbrir();
   const std::string pdf = d.bytes();
   EXPECT_NE(pdf.find("/OpenAction"), std::string::npos);
-  EXPECT_NE(pdf.find("/S /JavaScript /JS (this.print\\("), std::string::npos);
+  const std::regex accion(R"re(/OpenAction (\d+) 0 R)re");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(pdf, m, accion));
+  EXPECT_NE(pdf.find(m.str(1) + " 0 obj\n<</Type /Action /S /Named /N /Print>>"), std::string::npos);
   EXPECT_TRUE(qpdfValido(pdf));
 }
 

@@ -788,10 +788,9 @@ std::string Documento::bytes() const {
   objetos[1] = "<</Type /Pages /Kids [" + hijos + "] /Count " + std::to_string(e.paginas.size()) +
                " /MediaBox [0 0 595.28 841.89] /Resources 3 0 R>>";
   objetos[0] = "<</Type /Catalog /Pages 2 0 R";
-  // Chromium's viewer (PDFium) and pdf.js (Firefox, WebKit) both run a JavaScript
-  // open action that calls print().
-  if (e.imprimir)
-    objetos[0] += " /OpenAction " + ref(nuevo("<</S /JavaScript /JS (this.print\\({bUI: true, bSilent: false, bShrinkToFit: true}\\);)>>"));
+  // A named Print action: Chromium's viewer (PDFium) runs it, and pdf.js (Firefox, and
+  // the WebKit viewer) starts printing on it; a JavaScript print() is not run everywhere.
+  if (e.imprimir) objetos[0] += " /OpenAction " + ref(nuevo("<</Type /Action /S /Named /N /Print>>"));
   objetos[0] += ">>";
 
   std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
