@@ -11,10 +11,85 @@ export interface TasasLegales {
 	fondosReserva: number;
 }
 
+/** A value as number inputs deliver it: a number, or the raw text when it does not read as one. */
+export type Numerico = number | string;
+
 let tasas: TasasLegales | null = null;
 
 /** The legal figures of the year, read from the engine (once). */
 export function tasasLegales(): TasasLegales {
 	tasas ??= Object.freeze(llamar<TasasLegales>('tasasLegales'));
 	return tasas;
+}
+
+/** Rounds to cents: halves toward +∞ on the double product x × 100 (2.675 → 2.68, 1.005 → 1). */
+export function redondear2(x: number): number {
+	return llamar<number>('redondear2', x);
+}
+
+/** Any value as a number; 0 for anything that is not one ("1,5", "abc", "", absent). Never NaN. */
+export function aNumero(v: number | string | boolean | null | undefined): number {
+	return llamar<number>('aNumero', v);
+}
+
+/** Shortest plain decimal of a number that is not money: 9.45, 15, 2.5. */
+export function numeroCorto(x: number): string {
+	return llamar<string>('numeroCorto', x);
+}
+
+/**
+ * The amount in Spanish words: "mil doscientos treinta y cuatro con 56/100 dólares".
+ * Negative amounts start with "menos"; from one billion (10^12) on the result is ""
+ * (print it through `oVacio`). Non-numbers read as 0.
+ */
+export function montoEnLetras(x: Numerico): string {
+	return llamar<string>('montoEnLetras', x);
+}
+
+/** "2026-07-08" → "8 de julio de 2026"; anything else comes back unchanged, absent gives "". */
+export function fechaLarga(texto: string | null | undefined): string {
+	return llamar<string>('fechaLarga', texto ?? null);
+}
+
+/** Money for PDFs and previews: "$ 1234.50", "$ -10.00"; non-numbers print "$ 0.00". */
+export function dinero(x: Numerico): string {
+	return llamar<string>('dinero', x);
+}
+
+/** Money on screen: "$1.234,50", "$0,00", "$-0,50". */
+export function dineroPantalla(x: Numerico): string {
+	return llamar<string>('dineroPantalla', x);
+}
+
+/** "Julio 2026" for (2026, 7); "" for a month outside 1..12. */
+export function periodoMes(anio: number, mes: number): string {
+	return llamar<string>('periodoMes', anio, mes);
+}
+
+let meses: readonly string[] | null = null;
+let mesesTitulo: readonly string[] | null = null;
+
+/** "enero" … "diciembre". */
+export function nombresMes(): readonly string[] {
+	meses ??= Object.freeze(llamar<string[]>('nombresMes'));
+	return meses;
+}
+
+/** "Enero" … "Diciembre". */
+export function nombresMesTitulo(): readonly string[] {
+	mesesTitulo ??= Object.freeze(llamar<string[]>('nombresMesTitulo'));
+	return mesesTitulo;
+}
+
+/** What an empty text field shows in previews and PDFs. */
+export const VACIO = '—';
+
+/** The text, or VACIO when it is empty or only blanks. */
+export function oVacio(texto: string | null | undefined): string {
+	return texto == null || texto.trim() === '' ? VACIO : texto;
+}
+
+/** Today's UTC calendar date as YYYY-MM-DD: the one clock read; the engine has none. */
+export function hoyUTC(ahora: Date = new Date()): string {
+	return ahora.toISOString().slice(0, 10);
 }
