@@ -2,6 +2,7 @@
 // and any JSON gives a result, never a failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -64,6 +65,12 @@ TEST(RegistroCore, CualquierJsonDaUnResultado) {
         ASSERT_TRUE(todoFinito(r)) << n;
         ASSERT_NO_THROW((void)r.dump(-1, ' ', false, json::error_handler_t::replace));
       }
+}
+
+TEST(RegistroCore, CadaNombreUnaSolaVez) {
+  // A second entry under the same name would never be reached.
+  const auto n = registro().nombres();
+  EXPECT_EQ(std::adjacent_find(n.begin(), n.end()), n.end());
 }
 
 TEST(RegistroCore, ArgumentosQueNoSonListaDanErrorLimpio) {
