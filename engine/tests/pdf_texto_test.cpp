@@ -189,7 +189,7 @@ TEST(PdfTexto, FormaDelArchivo) {
   d.texto("a", 14, 40);
   d.fuente(Estilo::Negrita);
   d.texto("b", 14, 50);
-  const std::string pdf = d.bytes();
+  const std::string pdf = expandido(d.bytes());
   EXPECT_NE(pdf.find("/MediaBox [0 0 595.28 841.89]"), std::string::npos);
   EXPECT_NE(pdf.find("/BaseFont /Helvetica /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths ["),
             std::string::npos);

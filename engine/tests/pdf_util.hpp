@@ -103,7 +103,9 @@ inline std::vector<std::string> contenidos(const std::string& pdf) {
     const std::string cabecera = pdf.substr(dic, p - dic);
     const std::size_t inicio = p + 7, fin = pdf.find("\nendstream", inicio);
     p = fin;
-    if (cabecera.find("/Image") != std::string::npos) continue;
+    if (cabecera.find("/Image") != std::string::npos || cabecera.find("/ObjStm") != std::string::npos ||
+        cabecera.find("/XRef") != std::string::npos)
+      continue;
     std::string datos = pdf.substr(inicio, fin - inicio);
     if (cabecera.find("/FlateDecode") != std::string::npos) {
       int largo = 0;
@@ -114,6 +116,23 @@ inline std::vector<std::string> contenidos(const std::string& pdf) {
     v.push_back(datos);
   }
   return v;
+}
+
+// The file with the objects packed in object streams appended in plain text, so that
+// searches see every dictionary.
+inline std::string expandido(const std::string& pdf) {
+  std::string r = pdf;
+  std::size_t p = 0;
+  while ((p = pdf.find("/Type /ObjStm", p)) != std::string::npos) {
+    const std::size_t inicio = pdf.find("stream\n", p) + 7, fin = pdf.find("\nendstream", inicio);
+    std::string datos = pdf.substr(inicio, fin - inicio);
+    int largo = 0;
+    char* z = stbi_zlib_decode_malloc(datos.data(), static_cast<int>(datos.size()), &largo);
+    if (z) r += "\n" + std::string(z, static_cast<std::size_t>(largo));
+    std::free(z);
+    p = fin;
+  }
+  return r;
 }
 
 // Rectangles ("x y w h re") of a content stream, in millimetres from the top-left.

@@ -713,8 +713,10 @@ std::string Documento::bytes() const {
   // Object numbers: 1 catalog, 2 page tree, 3 resources; then fonts, images, per
   // page its contents, links and the page itself, and the print action.
   std::vector<std::string> objetos(3);
-  const auto nuevo = [&](std::string cuerpo) {
+  std::vector<bool> enObjStm(3, false);  // small dictionaries packed into one compressed object stream
+  const auto nuevo = [&](std::string cuerpo, bool empaquetar = false) {
     objetos.push_back(std::move(cuerpo));
+    enObjStm.push_back(empaquetar);
     return static_cast<int>(objetos.size());
   };
   const auto ref = [](int n) { return std::to_string(n) + " 0 R"; };
@@ -745,7 +747,7 @@ std::string Documento::bytes() const {
       d += std::to_string(kAnchos[f][c]);
     }
     d += "]>>";
-    fuentes += "/F" + std::to_string(f + 1) + ' ' + ref(nuevo(std::move(d))) + ' ';
+    fuentes += "/F" + std::to_string(f + 1) + ' ' + ref(nuevo(std::move(d), true)) + ' ';
   }
   std::string xobjetos;
   for (std::size_t i = 0; i < e.imagenes.size(); ++i) {
@@ -793,23 +795,54 @@ std::string Documento::bytes() const {
   if (e.imprimir) objetos[0] += " /OpenAction " + ref(nuevo("<</Type /Action /S /Named /N /Print>>"));
   objetos[0] += ">>";
 
-  std::string out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-  std::vector<std::size_t> posiciones;
-  posiciones.reserve(objetos.size());
-  for (std::size_t i = 0; i < objetos.size(); ++i) {
-    posiciones.push_back(out.size());
-    out += std::to_string(i + 1) + " 0 obj\n";
-    out += objetos[i];
+  // PDF 1.5 layout: the font dictionaries (their /Widths are most of their size) go into
+  // one compressed object stream, and the cross-reference table is a compressed stream too.
+  struct Referencia {
+    int tipo;
+    std::size_t campo2;
+    int campo3;
+  };
+  const int total = static_cast<int>(objetos.size());
+  std::vector<Referencia> tabla(static_cast<std::size_t>(total) + 1, {0, 0, 65535});
+  std::string cabecera, empaquetados;
+  int enStm = 0;
+  const int numeroStm = total + 1;
+  for (int i = 0; i < total; ++i) {
+    if (!enObjStm[static_cast<std::size_t>(i)]) continue;
+    cabecera += std::to_string(i + 1) + ' ' + std::to_string(empaquetados.size()) + ' ';
+    empaquetados += objetos[static_cast<std::size_t>(i)];
+    empaquetados += '\n';
+    tabla[static_cast<std::size_t>(i) + 1] = {2, static_cast<std::size_t>(numeroStm), enStm++};
+  }
+  std::string out = "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n";
+  const auto escribir = [&](int numero, const std::string& cuerpo) {
+    out += std::to_string(numero) + " 0 obj\n";
+    out += cuerpo;
     out += "\nendobj\n";
+  };
+  for (int i = 0; i < total; ++i) {
+    if (enObjStm[static_cast<std::size_t>(i)]) continue;
+    tabla[static_cast<std::size_t>(i) + 1] = {1, out.size(), 0};
+    escribir(i + 1, objetos[static_cast<std::size_t>(i)]);
   }
-  const std::size_t xref = out.size();
-  out += "xref\n0 " + std::to_string(objetos.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t p : posiciones) {
-    std::string n = std::to_string(p);
-    out += std::string(10 - n.size(), '0') + n + " 00000 n \n";
+  int numeroXref = total + 1;
+  if (enStm > 0) {
+    tabla.push_back({1, out.size(), 0});
+    escribir(numeroStm, flujo("/Type /ObjStm /N " + std::to_string(enStm) + " /First " + std::to_string(cabecera.size()),
+                              cabecera + empaquetados, true));
+    numeroXref = numeroStm + 1;
   }
-  out += "trailer\n<</Size " + std::to_string(objetos.size() + 1) + " /Root 1 0 R>>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
+  tabla.push_back({1, out.size(), 0});
+  std::string filas;
+  for (const Referencia& r : tabla) {
+    filas += static_cast<char>(r.tipo);
+    for (int k = 3; k >= 0; --k) filas += static_cast<char>((r.campo2 >> (8 * k)) & 0xFF);
+    filas += static_cast<char>((r.campo3 >> 8) & 0xFF);
+    filas += static_cast<char>(r.campo3 & 0xFF);
+  }
+  const std::size_t inicioXref = out.size();
+  escribir(numeroXref, flujo("/Type /XRef /Size " + std::to_string(numeroXref + 1) + " /W [1 4 2] /Root 1 0 R", filas, true));
+  out += "startxref\n" + std::to_string(inicioXref) + "\n%%EOF\n";
   return out;
 }
 
