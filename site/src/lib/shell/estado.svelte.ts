@@ -1,0 +1,24 @@
+// Layout state, in memory only.
+export const layout = $state({
+	/** `titulo` of the open group dropdown, or null. */
+	grupoAbierto: null as string | null,
+	menuAbierto: false,
+	busquedaAbierta: false,
+	busqueda: ''
+});
+
+export function cerrarMenus(): void {
+	layout.grupoAbierto = null;
+	layout.menuAbierto = false;
+}
+
+export function abrirBusqueda(): void {
+	cerrarMenus();
+	layout.busquedaAbierta = true;
+}
+
+/** Every way of closing the search also clears its text. */
+export function cerrarBusqueda(): void {
+	layout.busquedaAbierta = false;
+	layout.busqueda = '';
+}

@@ -1,0 +1,15 @@
+// The UI kit: small wrappers with the product's look.
+export { default as Badge } from './Badge.svelte';
+export { default as Button } from './Button.svelte';
+export { default as Card } from './Card.svelte';
+export { default as Dialog } from './Dialog.svelte';
+export { default as Field } from './Field.svelte';
+export { default as Input } from './Input.svelte';
+export { default as Select } from './Select.svelte';
+export { default as Switch } from './Switch.svelte';
+export { default as TabPanel } from './TabPanel.svelte';
+export { default as Tabs } from './Tabs.svelte';
+export { default as Textarea } from './Textarea.svelte';
+export type { OpcionSelect } from './Select.svelte';
+export type { Pestana } from './Tabs.svelte';
+export type { VarianteBoton, TamanoBoton } from './Button.svelte';
