@@ -97,6 +97,8 @@ TEST(PdfImagen, RotaSeRechazaSinRomperElDocumento) {
       dataUrl(png.substr(0, png.size() / 2)),
       dataUrl(jpg.substr(0, 6), "image/jpeg"),
       dataUrl("GIF89a basura"),
+      // A valid header announcing 60000 × 60000 pixels.
+      dataUrl(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0", 29) + png.substr(29)),
   };
   for (const auto& url : malas) {
     EXPECT_FALSE(medidasImagen(url)) << url;

@@ -112,8 +112,13 @@ TEST(PdfKit, PieSoloEnLaUltimaPagina) {
   d.nuevaPagina();
   d.texto("segunda", 14, 20);
   piePagina(d);
+  d.paginaActual(1);  // back to the first page: what is drawn now lands there
+  d.texto("añadido", 14, 60);
+  EXPECT_EQ(d.paginas(), 2);
   const std::string pdf = d.bytes();
   const auto ps = palabras(pdf);
+  ASSERT_TRUE(buscar(ps, "añadido"));
+  EXPECT_EQ(buscar(ps, "añadido")->pagina, 1);
   const Palabra* pie = buscar(ps, "Generado");
   ASSERT_TRUE(pie);
   EXPECT_EQ(pie->pagina, 2);
@@ -122,7 +127,7 @@ TEST(PdfKit, PieSoloEnLaUltimaPagina) {
   EXPECT_LT(pie->y2, 288);
   int enPrimera = 0;
   for (const auto& p : ps) enPrimera += p.pagina == 1;
-  EXPECT_EQ(enPrimera, 1);  // only "primera"
+  EXPECT_EQ(enPrimera, 2);  // "primera" and "añadido"
   const Palabra* web = buscar(ps, webFabricante);
   ASSERT_TRUE(web);
   EXPECT_EQ(web->pagina, 2);

@@ -20,6 +20,7 @@ namespace {
 constexpr double kPt = 72.0 / 25.4;  // points per millimetre
 constexpr double kAltoMm = 297.0;
 constexpr double kInterlineado = 1.15;
+constexpr long long kPixelesMaximos = 40'000'000;
 
 // ---- numbers -------------------------------------------------------------
 
@@ -290,6 +291,8 @@ std::optional<Imagen> leerImagen(std::string_view dataUrl, bool paraPdf) {
     return im;
   }
   int w = 0, h = 0, n = 0;
+  // Refuse before decoding what no signature or logo needs: it would only exhaust memory.
+  if (!stbi_info_from_memory(b, len, &w, &h, &n) || static_cast<long long>(w) * h > kPixelesMaximos) return std::nullopt;
   stbi_uc* px = stbi_load_from_memory(b, len, &w, &h, &n, 0);
   if (!px) return std::nullopt;
   std::unique_ptr<stbi_uc, void (*)(void*)> guarda(px, stbi_image_free);
