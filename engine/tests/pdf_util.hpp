@@ -21,9 +21,25 @@ namespace prueba_pdf {
 
 constexpr double kPt = 72.0 / 25.4;
 
+// Temp files of this run, removed when the test binary ends.
+struct ArchivosTemporales {
+  std::vector<std::string> rutas;
+  ~ArchivosTemporales() {
+    for (const auto& r : rutas) {
+      std::remove(r.c_str());
+      std::remove((r + "-r.png").c_str());
+    }
+  }
+};
+inline ArchivosTemporales& temporales() {
+  static ArchivosTemporales t;
+  return t;
+}
+
 inline std::string guardar(const std::string& bytes, const std::string& sufijo = ".pdf") {
   static int n = 0;
   const std::string ruta = "/tmp/rendopak-pdf-" + std::to_string(getpid()) + "-" + std::to_string(++n) + sufijo;
+  temporales().rutas.push_back(ruta);
   std::ofstream(ruta, std::ios::binary) << bytes;
   return ruta;
 }
