@@ -19,7 +19,7 @@ TEST(PdfTexto, CaracteresEspanolesIdaYVuelta) {
       {"ñ á é í ó ú ü Ñ ¿ ¡ — – • º", "ñ á é í ó ú ü Ñ ¿ ¡ — – • º"},
       {"ÁÉÍÓÚÜ ª € “comillas” ‘simples’ …", "ÁÉÍÓÚÜ ª € “comillas” ‘simples’ …"},
       {"paréntesis (a) y \\barra", "paréntesis (a) y \\barra"},
-      {"fuera: 中 ₿ ✓", "fuera: ? ? ?"},
+      {"fuera: 中 ₿ ✓ \x7f \u0085", "fuera: ? ? ? ? ?"},
       {"roto: \xC3 fin", "roto: ? fin"},
   };
   for (const auto& [entrada, esperado] : casos) {

@@ -54,7 +54,7 @@ std::string num(double v, int decimales = 2) {
 
 unsigned char aWinAnsi(std::uint32_t cp) {
   if (cp == '\t') return ' ';
-  if (cp < 0x20) return '?';
+  if (cp < 0x20 || cp == 0x7F) return '?';
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
   static constexpr std::pair<std::uint16_t, unsigned char> kAltos[] = {
       {0x0152, 0x8C}, {0x0153, 0x9C}, {0x0160, 0x8A}, {0x0161, 0x9A}, {0x0178, 0x9F}, {0x017D, 0x8E},
