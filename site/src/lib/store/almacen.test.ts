@@ -201,12 +201,17 @@ describe('respaldo', () => {
 		guardarMovimiento(movimiento('m'), s);
 		const emisorAntes = s.getItem(CLAVE_EMISOR);
 		const movAntes = s.getItem(CLAVE_MOVIMIENTOS);
-		const texto = JSON.stringify(envolver({ [CLAVE_RECIBOS]: [recibo('nuevo')], otra: 1 }));
+		s.setItem('rendopak:tour-visto', '1');
+		const texto = JSON.stringify(
+			envolver({ [CLAVE_RECIBOS]: [recibo('nuevo')], 'rendopak:tour-visto': '', 'rendopak:recientes': ['/caja'], otra: 1 })
+		);
 		expect(importarRespaldo(texto, s)).toBe(true);
 		expect(ids(s, CLAVE_RECIBOS)).toEqual(['nuevo']);
 		expect(s.getItem(CLAVE_EMISOR)).toBe(emisorAntes);
 		expect(s.getItem(CLAVE_MOVIMIENTOS)).toBe(movAntes);
 		expect(s.getItem('otra')).toBeNull();
+		expect(s.getItem('rendopak:tour-visto')).toBe('1');
+		expect(s.getItem('rendopak:recientes')).toBeNull();
 	});
 
 	test.each([
