@@ -24,7 +24,12 @@ async function ir(p, ruta, ancho = 1280) {
 const grupo = (p, nombre) => p.getByRole('button', { name: nombre, exact: true });
 const cabecera = (p) => p.getByRole('navigation', { name: 'Herramientas' });
 const abiertos = (p) => p.locator('[data-desplegable] button[aria-expanded="true"]').allInnerTexts();
-const color = (loc) => loc.evaluate((el) => getComputedStyle(el).color);
+// The colour at rest, after any running transition.
+const color = (loc) =>
+	loc.evaluate((el) => {
+		for (const a of el.getAnimations()) a.finish();
+		return getComputedStyle(el).color;
+	});
 
 test('los desplegables abren de a uno y se cierran con clic fuera y al navegar', async () => {
 	const p = b.pagina;
@@ -56,6 +61,9 @@ test('los desplegables abren de a uno y se cierran con clic fuera y al navegar',
 	const actual = p.locator('[data-desplegable] a[aria-current="page"]');
 	assert.deepEqual(await actual.allInnerTexts(), ['Nómina']);
 	assert.equal(await color(actual), ACENTO_CLARO);
+	// A click on the page already shown closes it too.
+	await actual.click();
+	await p.locator('[data-desplegable] a').first().waitFor({ state: 'detached' });
 });
 
 test('en /historial se resalta "Historial" y ningún grupo', async () => {
@@ -224,6 +232,22 @@ test('los recientes registran solo herramientas del catálogo', async () => {
 	await p.waitForURL('**/historial/');
 	const recientes = await p.evaluate(() => localStorage.getItem('rendopak:recientes'));
 	assert.deepEqual(JSON.parse(recientes), ['/recibo', '/caja']);
+});
+
+test('pie de página: textos, columnas por grupo y el enlace del fabricante', async () => {
+	const p = b.pagina;
+	await ir(p, '/');
+	const pie = p.locator('footer');
+	await pie.getByText('El kit del micronegocio. Documentos referenciales, no tributarios. Tus datos no salen de tu equipo.', { exact: true }).waitFor();
+	await pie.getByText('Para Ecuador. No es asesoría legal ni tributaria.', { exact: true }).waitFor();
+	assert.deepEqual(await pie.locator('h2').allInnerTexts(), ['DOCUMENTOS', 'LABORAL', 'CÁLCULOS Y FECHAS', 'NEGOCIO', 'EMPLEO']);
+	assert.equal(await pie.locator('nav a').count(), 19);
+	const fabricante = pie.getByRole('link', { name: 'https://velmora.ec' });
+	assert.equal(await fabricante.getAttribute('href'), 'https://velmora.ec');
+	assert.equal(await fabricante.getAttribute('target'), '_blank');
+	assert.equal(await fabricante.getAttribute('rel'), 'noopener');
+	assert.match(await fabricante.locator('..').innerText(), /^Realizado por https:\/\/velmora\.ec$/);
+	assert.equal(await p.title(), 'RendoPak');
 });
 
 test('la página de no encontrado va sin el layout', async () => {

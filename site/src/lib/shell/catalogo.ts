@@ -271,6 +271,3 @@ export function grupoDeRuta(ruta: string): GrupoHerramientas | undefined {
 	const h = herramientaDeRuta(ruta);
 	return h && gruposHerramientas.find((g) => g.items.includes(h));
 }
-
-/** The maker's web address shown in the footer. */
-export const WEB_FABRICANTE = 'https://velmora.ec';
