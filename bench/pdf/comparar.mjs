@@ -146,28 +146,32 @@ function jspdf(datos, opciones) {
 
 // ---- timing ----------------------------------------------------------------
 
-function medir(fn, minimoMs = 1500) {
-	for (let i = 0; i < 5; i++) fn();
-	let n = 0;
-	const t0 = process.hrtime.bigint();
-	let ms = 0;
-	do {
-		fn();
-		n++;
-		ms = Number(process.hrtime.bigint() - t0) / 1e6;
-	} while (ms < minimoMs);
-	return ms / n;
+// The machine is shared: the variants take turns in short batches and each reports the
+// median of its batches, so a busy moment weighs on all of them alike.
+function medirJuntos(fns, rondas = 15, lote = 5) {
+	const tiempos = fns.map(() => []);
+	for (const fn of fns) for (let i = 0; i < 5; i++) fn();
+	for (let r = 0; r < rondas; r++) {
+		fns.forEach((fn, k) => {
+			const t0 = process.hrtime.bigint();
+			for (let i = 0; i < lote; i++) fn();
+			tiempos[k].push(Number(process.hrtime.bigint() - t0) / 1e6 / lote);
+		});
+	}
+	return tiempos.map((t) => t.sort((x, y) => x - y)[Math.floor(t.length / 2)]);
 }
 const paginas = (b) => (Buffer.from(b).toString('latin1').match(/\/Type \/Page[^s]/g) ?? []).length;
 
 for (const [nombre, datos] of [['(a) una página con firma', paginaA], ['(b) tres páginas de texto', paginaB]]) {
-	const filasTabla = [
+	const variantes = [
 		['RendoPak (wasm)', () => nuestro(datos)],
 		['jsPDF 4.2.1', () => jspdf(datos)],
 		['jsPDF 4.2.1 compress', () => jspdf(datos, { compress: true })]
-	].map(([quien, fn]) => {
+	];
+	const ms = medirJuntos(variantes.map(([, fn]) => fn));
+	const filasTabla = variantes.map(([quien, fn], k) => {
 		const bytes = fn();
-		return { quien, ms: medir(fn), tamano: bytes.length, paginas: paginas(bytes) };
+		return { quien, ms: ms[k], tamano: bytes.length, paginas: paginas(bytes) };
 	});
 	console.log(`\n${nombre}`);
 	for (const f of filasTabla)
