@@ -20,9 +20,13 @@ const casos = [
 ];
 for (const [nombre, args] of casos) {
 	for (let i = 0; i < 20000; i++) llamar(nombre, ...args); // warm-up
-	const n = 200000;
-	const t0 = process.hrtime.bigint();
-	for (let i = 0; i < n; i++) llamar(nombre, ...args);
-	const ns = Number(process.hrtime.bigint() - t0) / n;
-	console.log(`wasm llamar/${nombre.padEnd(16)} ${ns.toFixed(0).padStart(8)} ns por llamada`);
+	// Best of five rounds: the machine is shared, the fastest round is the least disturbed.
+	const n = 40000;
+	let mejor = Infinity;
+	for (let ronda = 0; ronda < 5; ronda++) {
+		const t0 = process.hrtime.bigint();
+		for (let i = 0; i < n; i++) llamar(nombre, ...args);
+		mejor = Math.min(mejor, Number(process.hrtime.bigint() - t0) / n);
+	}
+	console.log(`wasm llamar/${nombre.padEnd(16)} ${mejor.toFixed(0).padStart(8)} ns por llamada (mejor de 5)`);
 }
