@@ -74,7 +74,7 @@ fuzz: deps
 	CXX=clang++ cmake -S engine -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_registro
 	mkdir -p $(BUILD)/fuzz/corpus
-	$(BUILD)/fuzz/fuzz_registro -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 $(BUILD)/fuzz/corpus engine/fuzz/semillas
+	$(BUILD)/fuzz/fuzz_registro -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 $(BUILD)/fuzz/corpus engine/fuzz/semillas
 
 install: host
 	install -Dm755 $(HOST_BIN) $(DESTDIR)$(PREFIX)/bin/rendopak

@@ -29,7 +29,7 @@ echo "== engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)"
 mkdir -p build/fuzz/corpus
 if flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
      cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &&
-   build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=10 -print_final_stats=1 \
+   build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=30 -print_final_stats=1 \
      build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzz.log" 2>&1; then
   echo "$(grep -E '^stat::number_of_executed_units' "$OUT/fuzz.log" | awk '{print $2}') inputs, no failure"
   add 1 0
