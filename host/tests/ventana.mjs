@@ -1,22 +1,24 @@
-// Drives the real RendoPak window from a test: the binary under its own Xvfb, with throwaway
-// HOME/XDG folders (and so its own profile and Downloads folder), through WebKitWebDriver.
+// Drives the real RendoPak window from a test: the real binary under its own Xvfb, with throwaway
+// HOME/XDG folders (so its own profile and Downloads folder "~/Descargas"), controlled through the
+// program's test socket (RENDOPAK_CONTROL). WebKitWebDriver hangs at session start on this
+// machine, so the harness does not depend on it.
 //
 //   import { abrir } from '../../host/tests/ventana.mjs';   // path from your test
-//   const v = await abrir();                  // RENDOPAK_BIN or build/host/rendopak
+//   const v = await abrir();                  // RENDOPAK_BIN or build/host/rendopak; waits for the home page
 //   try {
-//     await v.ir('/liquidacion');            // rendopak://app/liquidacion, waits for data-listo
-//     await v.ejecutar('document.querySelector("#boton-pdf").click()');   // script actions: native clicks do not work
+//     await v.ir('/liquidacion');            // rendopak://app/liquidacion, waits for data-listo="1"
+//     await v.ejecutar('document.querySelector("#boton-pdf").click()');   // script actions (no native input)
 //     const pdf = await v.esperarDescarga(/\.pdf$/);   // path of the finished file in v.carpetas.descargas
-//     const titulo = await v.ejecutar('return document.title');
-//     await v.esperar('return document.querySelectorAll(".toast").length === 0');
-//   } finally { await v.cerrar(); }           // ends the session, the program, WebKitWebDriver and Xvfb
+//     const titulo = await v.ejecutar('return document.title');   // async function body; JSON result
+//     await v.esperar('return document.querySelectorAll(".toast").length === 0');   // polls until truthy
+//   } finally { await v.cerrar(); }           // closes the window like a user, waits for the exit, stops Xvfb
 //
-// Other pieces: v.display (":N", for xdotool/xwininfo), v.env (the program's environment),
-// v.ejecutarAsync(script, ...args) (script calls arguments[arguments.length-1](result)),
-// v.url(), v.ventanasX(name) (X window ids), abrir({ carpetas }) to reuse the folders of an
-// earlier run, lanzar({ carpetas }) to start the binary without WebDriver (the real start path),
-// and carpetasTemporales(), iniciarXvfb(). Waits poll with a generous limit (RENDOPAK_ESPERA_MS,
-// default 60 s) because CI machines are slow; nothing asserts on time.
+// Also: v.vistas() ([{url, titulo}], windows opened by window.open come after the main one),
+// v.ejecutar(script, { vista: 1 }) to run in such a window, v.display (":N", for xdotool/xwininfo),
+// v.ventanasX(title) (X window ids), v.registro (the program's output), abrir({ carpetas }) to reuse
+// the folders (and profile) of an earlier run, lanzar() to start the binary without the control
+// socket, carpetasTemporales(), iniciarXvfb(), borrarCarpetas(). Waits poll with a generous limit
+// (RENDOPAK_ESPERA_MS, default 60 s) because CI machines are slow; nothing asserts on time.
 import { spawn, execFile } from 'node:child_process';
 import { mkdtempSync, mkdirSync, writeFileSync, readdirSync, statSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -30,6 +32,8 @@ export const ORIGEN = 'rendopak://app';
 export const ESPERA_MS = Number(process.env.RENDOPAK_ESPERA_MS || 60000);
 
 const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
+// For races: a timer that does not keep the test process alive once everything else is done.
+const limiteDe = (ms) => new Promise((r) => setTimeout(r, ms).unref());
 
 // Polls `condicion` (async, returns truthy to stop) until it holds or the limit passes.
 export async function esperarQue(condicion, { limite = ESPERA_MS, cada = 200, descripcion = 'la condición' } = {}) {
@@ -84,7 +88,9 @@ export function entornoDe(carpetas, display, extra = {}) {
     XDG_CONFIG_HOME: carpetas.config,
     XDG_RUNTIME_DIR: carpetas.runtime,
     GDK_BACKEND: 'x11',
-    LANG: env.LANG || 'C.UTF-8',
+    LANG: 'C.UTF-8',
+    LC_ALL: 'C.UTF-8',
+    LANGUAGE: '',
     NO_AT_BRIDGE: '1',
     ...extra,
   };
@@ -133,9 +139,17 @@ function terminarGrupo(proc, senal = 'SIGTERM') {
   } catch {}
 }
 
+// After the program ends, its web and network processes may linger a moment: end the group and wait.
+async function terminarResto(proc) {
+  const vivo = () => { try { process.kill(-proc.pid, 0); return true; } catch { return false; } };
+  if (!vivo()) return;
+  terminarGrupo(proc);
+  await esperarQue(() => !vivo(), { limite: 10000, descripcion: 'el fin de los procesos del programa' }).catch(() => terminarGrupo(proc, 'SIGKILL'));
+}
+
 async function esperarSalida(proc, limite = 15000) {
   if (proc.exitCode !== null || proc.signalCode !== null) return true;
-  return Promise.race([new Promise((r) => proc.once('exit', () => r(true))), pausa(limite).then(() => false)]);
+  return Promise.race([new Promise((r) => proc.once('exit', () => r(true))), limiteDe(limite).then(() => false)]);
 }
 
 // Starts the binary the way a user does (no WebDriver). Returns { proc, salida(), stderr, cerrar() }.
@@ -152,61 +166,71 @@ export async function lanzar({ carpetas = carpetasTemporales(), xvfb, env = {}, 
     async cerrar() {
       terminarGrupo(proc);
       if (!(await esperarSalida(proc))) terminarGrupo(proc, 'SIGKILL');
+      await terminarResto(proc);
       if (!xvfb) await pantalla.cerrar();
     },
   };
 }
 
-// Starts Xvfb, WebKitWebDriver and a session on the real binary; returns the window driver.
-export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, alto } = {}) {
-  const pantalla = await iniciarXvfb({ ancho, alto });
-  const puerto = await puertoLibre();
-  const entorno = entornoDe(carpetas, pantalla.display, env);
-  const driver = spawn('WebKitWebDriver', [`--port=${puerto}`], { env: entorno, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
-  let registro = '';
-  driver.stdout.on('data', (d) => (registro += d));
-  driver.stderr.on('data', (d) => (registro += d));
-  const base = `http://127.0.0.1:${puerto}`;
-  let sesion;
+// Starts Xvfb and the real binary with a control socket; returns the window driver.
+export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, alto, xvfb } = {}) {
+  const pantalla = xvfb ?? (await iniciarXvfb({ ancho, alto }));
+  const socket = join(carpetas.raiz, `control-${process.pid}-${Date.now()}.sock`);
+  const servidor = createServer();
+  await new Promise((res, rej) => servidor.listen(socket, res).once('error', rej));
+  const conexion = new Promise((res) => servidor.once('connection', res));
 
-  async function pedir(metodo, ruta, cuerpo) {
-    const r = await fetch(base + ruta, {
-      method: metodo,
-      headers: cuerpo === undefined ? {} : { 'content-type': 'application/json' },
-      body: cuerpo === undefined ? undefined : JSON.stringify(cuerpo),
-    });
-    const json = await r.json().catch(() => ({}));
-    if (!r.ok || (json.value && json.value.error)) {
-      const v = json.value || {};
-      throw new Error(`WebDriver ${metodo} ${ruta}: ${v.error || r.status} ${v.message || ''}`);
-    }
-    return json.value;
+  const entorno = entornoDe(carpetas, pantalla.display, { RENDOPAK_CONTROL: socket, ...env });
+  const proc = spawn(BINARIO, [], { env: entorno, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  let registro = '';
+  proc.stdout.on('data', (d) => (registro += d));
+  proc.stderr.on('data', (d) => (registro += d));
+  const salida = new Promise((r) => proc.on('exit', (codigo, senal) => r({ codigo, senal })));
+
+  let canal;
+  let siguiente = 1;
+  const pendientes = new Map();
+  async function pedir(op, datos = {}) {
+    const id = siguiente++;
+    const respuesta = new Promise((res, rej) => pendientes.set(id, { res, rej }));
+    canal.write(JSON.stringify({ id, op, ...datos }) + '\n');
+    return respuesta;
   }
 
   const v = {
-    display: pantalla.display, carpetas, env: entorno,
+    proc, salida, display: pantalla.display, carpetas, env: entorno,
     get registro() { return registro; },
+    // Closes the window as a user would and waits for the program to end (then Xvfb).
     async cerrar() {
-      if (sesion) await pedir('DELETE', `/session/${sesion}`).catch(() => {});
-      sesion = undefined;
-      terminarGrupo(driver);
-      if (!(await esperarSalida(driver))) terminarGrupo(driver, 'SIGKILL');
-      await pantalla.cerrar();
+      if (canal && proc.exitCode === null) await Promise.race([pedir('cerrar').catch(() => {}), limiteDe(5000)]);
+      if (!(await esperarSalida(proc, 20000))) {
+        terminarGrupo(proc);
+        if (!(await esperarSalida(proc))) terminarGrupo(proc, 'SIGKILL');
+      }
+      await terminarResto(proc);
+      servidor.close();
+      if (!xvfb) await pantalla.cerrar();
+      return salida;
     },
-    ejecutar: (script, ...args) => pedir('POST', `/session/${sesion}/execute/sync`, { script, args }),
-    ejecutarAsync: (script, ...args) => pedir('POST', `/session/${sesion}/execute/async`, { script, args }),
-    url: () => pedir('GET', `/session/${sesion}/url`),
-    manejadores: () => pedir('GET', `/session/${sesion}/window/handles`),
-    cambiarA: (handle) => pedir('POST', `/session/${sesion}/window`, { handle }),
-    captura: async (archivo) => writeFileSync(archivo, Buffer.from(await pedir('GET', `/session/${sesion}/screenshot`), 'base64')),
+    // Runs an async function body in the page (vista 0 is the main window) and returns its JSON result.
+    ejecutar: (script, { vista = 0 } = {}) => pedir('ejecutar', { script, vista }),
+    vistas: () => pedir('vistas'),
+    url: async ({ vista = 0 } = {}) => (await v.vistas())[vista]?.url,
     // Waits until the script returns something truthy (and returns it).
     esperar: (script, opciones = {}) =>
-      esperarQue(() => v.ejecutar(script), { descripcion: script, ...opciones }),
+      esperarQue(() => v.ejecutar(script, opciones), { descripcion: script, ...opciones }),
     // Goes to a site path and waits for the page to be up (the layout sets data-listo).
     async ir(ruta, { listo = true } = {}) {
-      await pedir('POST', `/session/${sesion}/url`, { url: ORIGEN + ruta });
-      if (listo) await v.esperar('return document.documentElement.dataset.listo === "1"', { descripcion: `la página ${ruta}` });
+      const destino = ORIGEN + ruta;
+      const sinBarra = (u) => u.replace(/\/(?=$|[?#])/, '');
+      await pedir('ir', { url: destino, vista: 0 });
+      // The view's own address changes before the new document exists: ask the document.
+      await esperarQue(async () => sinBarra(await v.ejecutar('return location.href')) === sinBarra(destino),
+        { descripcion: `ir a ${ruta}` });
+      if (listo) await v.esperarListo(ruta);
     },
+    esperarListo: (descripcion = 'la página') =>
+      v.esperar('return document.readyState === "complete" && document.documentElement.dataset.listo === "1"', { descripcion }),
     // X window ids with this exact title (for xdotool/xwininfo).
     async ventanasX(nombre = 'RendoPak') {
       const r = await ejecutarComando('xdotool', ['search', '--onlyvisible', '--name', `^${nombre}$`], { env: entorno });
@@ -222,11 +246,29 @@ export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, 
   };
 
   try {
-    await esperarQue(() => fetch(`${base}/status`).then((r) => r.ok), { descripcion: 'WebKitWebDriver' });
-    const s = await pedir('POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: BINARIO, args: [] } } },
+    const s = await Promise.race([
+      conexion,
+      salida.then((r) => { throw new Error(`el programa terminó (${r.codigo ?? r.senal})`); }),
+      limiteDe(ESPERA_MS).then(() => { throw new Error('el programa no se conectó'); }),
+    ]);
+    canal = s;
+    let resto = '';
+    s.setEncoding('utf8');
+    s.on('data', (d) => {
+      resto += d;
+      let i;
+      while ((i = resto.indexOf('\n')) >= 0) {
+        const m = JSON.parse(resto.slice(0, i));
+        resto = resto.slice(i + 1);
+        const p = pendientes.get(m.id);
+        pendientes.delete(m.id);
+        if (p) 'error' in m ? p.rej(new Error(m.error)) : p.res(m.valor);
+      }
     });
-    sesion = s.sessionId;
+    const cortar = () => { for (const p of pendientes.values()) p.rej(new Error('el programa cerró el control')); pendientes.clear(); };
+    s.on('close', cortar);
+    s.on('error', cortar);
+    await v.esperarListo('la página de inicio');
   } catch (e) {
     await v.cerrar();
     throw new Error(`${e.message}\n${registro}`);
@@ -235,5 +277,5 @@ export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, 
 }
 
 export function borrarCarpetas(carpetas) {
-  rmSync(carpetas.raiz, { recursive: true, force: true });
+  rmSync(carpetas.raiz, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
 }
