@@ -234,6 +234,33 @@ test('los recientes registran solo herramientas del catálogo', async () => {
 	assert.deepEqual(JSON.parse(recientes), ['/recibo', '/caja']);
 });
 
+test('la barra de progreso corre mientras carga la página siguiente', async () => {
+	const p = b.pagina;
+	await ir(p, '/');
+	let soltar;
+	const retenida = new Promise((r) => (soltar = r));
+	// Hold the next page's code until the bar has been seen.
+	await p.route(/\/_app\/immutable\/nodes\/.*\.js$/, async (ruta) => {
+		await retenida;
+		await ruta.continue();
+	});
+	try {
+		await p.keyboard.press('Control+k');
+		await p.keyboard.type('qr');
+		await p.locator('#resultados-busqueda a').first().click();
+		const barra = p.getByRole('progressbar');
+		await barra.waitFor();
+		const estilo = await barra.evaluate((el) => [getComputedStyle(el).height, getComputedStyle(el).backgroundColor]);
+		assert.deepEqual(estilo, ['3px', ACENTO_CLARO]);
+		soltar();
+		await p.waitForURL('**/qr/');
+		await barra.waitFor({ state: 'detached' });
+	} finally {
+		soltar();
+		await p.unrouteAll();
+	}
+});
+
 test('pie de página: textos, columnas por grupo y el enlace del fabricante', async () => {
 	const p = b.pagina;
 	await ir(p, '/');
