@@ -18,3 +18,6 @@ node engine/bench/wasm_llamada.mjs
 
 echo "== PDF writer (WebAssembly) against jsPDF under Node"
 node bench/pdf/comparar.mjs
+
+echo "== desktop host: start-up time and memory against a bare WebKitGTK window; embedded site size"
+bash bench/host/run.sh
