@@ -73,6 +73,40 @@ TEST(PdfImagen, TransparenciaDejaVerElFondo) {
   stbi_image_free(px);
 }
 
+TEST(PdfImagen, LosPixelesLleganIntactosAlRender) {
+  // Smooth areas, edges and noise, so every row filter gets chosen somewhere.
+  const int w = 21, h = 29;
+  std::vector<unsigned char> px;
+  std::uint32_t azar = 5;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      azar = azar * 1664525u + 1013904223u;
+      px.push_back(static_cast<unsigned char>(x * 12));
+      px.push_back(static_cast<unsigned char>(y < 10 ? 200 : y * 8));
+      px.push_back(static_cast<unsigned char>(y > 20 ? azar >> 24 : (x + y) * 5));
+    }
+  Documento d;
+  ASSERT_TRUE(d.imagen(dataUrl(pngDe(px, w, h, 3)), 0, 0, 210, 297));
+  const std::string pdf = guardar(d.bytes());
+  // 21 × 29 image pixels on a page rendered at 10 × 10 device pixels each.
+  ASSERT_EQ(ejecutar("pdftoppm -scale-to-x 210 -scale-to-y 290 -png -singlefile " + pdf + " " + pdf + "-r").estado, 0);
+  const std::string png = leerArchivo(pdf + "-r.png");
+  int rw = 0, rh = 0, n = 0;
+  unsigned char* r = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(png.data()), static_cast<int>(png.size()), &rw, &rh, &n, 3);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(rw, 210);
+  ASSERT_EQ(rh, 290);
+  int distintos = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (int k = 0; k < 3; ++k) {
+        const int visto = r[((y * 10 + 5) * rw + x * 10 + 5) * 3 + k], esperado = px[static_cast<std::size_t>((y * w + x) * 3 + k)];
+        distintos += std::abs(visto - esperado) > 2;
+      }
+  stbi_image_free(r);
+  EXPECT_EQ(distintos, 0);
+}
+
 TEST(PdfImagen, GrisConAlfaYRepetidaUnaVez) {
   const std::string url = dataUrl(pngDe({10, 255, 200, 0, 90, 128, 250, 255}, 2, 2, 2));
   Documento d;

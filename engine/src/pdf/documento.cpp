@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "pdf/deflate.hpp"
 #include "pdf/stb.hpp"
 
 namespace rendopak::pdf {
@@ -132,15 +133,7 @@ void cadena(std::string& s, std::string_view bytes) {
 
 // ---- deflate -------------------------------------------------------------
 
-std::string deflate(const std::string& datos) {
-  int largo = 0;
-  unsigned char* z = stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(datos.data())),
-                                        static_cast<int>(datos.size()), &largo, 8);
-  if (!z) return {};
-  std::string r(reinterpret_cast<char*>(z), static_cast<std::size_t>(largo));
-  std::free(z);
-  return r;
-}
+std::string deflate(const std::string& datos) { return comprimirZlib(datos); }
 
 // ---- images --------------------------------------------------------------
 
@@ -249,22 +242,53 @@ struct Imagen {
   std::string parametrosMascara;
 };
 
-// Pixels deflated with the best PNG row filter per row (predictor 15).
+// Pixels with a PNG filter chosen per row (predictor 15), deflated. The filter that gives
+// the smallest sum of absolute differences wins, as PNG encoders usually choose.
 std::string pngDeflate(const unsigned char* px, int w, int h, int n) {
-  int largo = 0;
-  unsigned char* png = stbi_write_png_to_mem(px, w * n, w, h, n, &largo);
-  if (!png) return {};
-  // stb writes signature, IHDR, one IDAT, IEND.
-  std::string r;
-  std::size_t i = 8;
-  while (i + 8 <= static_cast<std::size_t>(largo)) {
-    const std::size_t n32 = (std::size_t{png[i]} << 24) | (std::size_t{png[i + 1]} << 16) | (std::size_t{png[i + 2]} << 8) | png[i + 3];
-    if (std::string_view(reinterpret_cast<char*>(png + i + 4), 4) == "IDAT")
-      r.append(reinterpret_cast<char*>(png + i + 8), n32);
-    i += 12 + n32;
+  const std::size_t fila = static_cast<std::size_t>(w) * static_cast<std::size_t>(n), bpp = static_cast<std::size_t>(n);
+  std::string filtrado;
+  filtrado.reserve((fila + 1) * static_cast<std::size_t>(h));
+  std::vector<unsigned char> prueba(fila), mejor(fila);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* actual = px + static_cast<std::size_t>(y) * fila;
+    const unsigned char* arriba = y > 0 ? actual - fila : nullptr;
+    long long mejorSuma = -1;
+    int mejorFiltro = 0;
+    for (int f = 0; f < 5; ++f) {
+      if (f >= 2 && !arriba) break;  // on the first row Up, Average and Paeth add nothing over None and Sub
+      const auto filtrar = [&](auto predictor) {
+        long long suma = 0;
+        for (std::size_t x = 0; x < fila; ++x) {
+          const auto v = static_cast<unsigned char>(actual[x] - predictor(x));
+          prueba[x] = v;
+          suma += v < 128 ? v : 256 - v;
+        }
+        return suma;
+      };
+      const auto izq = [&](std::size_t x) -> int { return x >= bpp ? actual[x - bpp] : 0; };
+      long long suma = 0;
+      switch (f) {
+        case 0: suma = filtrar([](std::size_t) { return 0; }); break;
+        case 1: suma = filtrar(izq); break;
+        case 2: suma = filtrar([&](std::size_t x) -> int { return arriba[x]; }); break;
+        case 3: suma = filtrar([&](std::size_t x) -> int { return (izq(x) + arriba[x]) / 2; }); break;
+        default:
+          suma = filtrar([&](std::size_t x) -> int {
+            const int a = izq(x), b = arriba[x], c = x >= bpp ? arriba[x - bpp] : 0;
+            const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+            return (pa <= pb && pa <= pc) ? a : pb <= pc ? b : c;
+          });
+      }
+      if (mejorSuma < 0 || suma < mejorSuma) {
+        mejorSuma = suma;
+        mejorFiltro = f;
+        mejor.swap(prueba);
+      }
+    }
+    filtrado += static_cast<char>(mejorFiltro);
+    filtrado.append(reinterpret_cast<const char*>(mejor.data()), fila);
   }
-  std::free(png);
-  return r;
+  return comprimirZlib(filtrado);
 }
 
 std::string parametrosPredictor(int colores, int columnas) {
@@ -305,7 +329,10 @@ std::optional<Imagen> leerImagen(std::string_view dataUrl, bool paraPdf) {
   std::vector<unsigned char> color(total * static_cast<std::size_t>(colores)), alfa;
   bool opaca = true, gris = colores == 3;
   for (std::size_t p = 0; p < total; ++p) {
-    const stbi_uc* q = px + p * static_cast<std::size_t>(n);
+    stbi_uc* q = px + p * static_cast<std::size_t>(n);
+    // A fully transparent pixel's colour is never seen: repeat the one before it, so runs compress.
+    if (conAlfa && q[n - 1] == 0 && p > 0)
+      for (int k = 0; k < colores; ++k) q[k] = q[k - n];
     for (int k = 0; k < colores; ++k) color[p * static_cast<std::size_t>(colores) + static_cast<std::size_t>(k)] = q[k];
     if (gris && (q[0] != q[1] || q[1] != q[2])) gris = false;
     if (conAlfa && q[n - 1] != 255) opaca = false;

@@ -1,5 +1,5 @@
-// The one place stb's image decoder and zlib writer are compiled; other files
-// include the headers without the implementation macros.
+// The one place stb is compiled: the image decoder, and the PNG writer the tests use to
+// make images. Other files include the headers without the implementation macros.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
