@@ -36,7 +36,8 @@ class Documento {
   double tamanoActual() const;
   void grosorLinea(double mm);
 
-  // Text is UTF-8; characters outside Windows-1252 print as "?".
+  // Text is UTF-8; characters outside Windows-1252 print as "?". A text with line
+  // ends is written as a list of lines.
   // y is the baseline; x the left end, right end or centre by alignment.
   void texto(std::string_view utf8, double x, double y, Alineacion a = Alineacion::Izquierda);
   // Lines 1.15 × the font size apart.
