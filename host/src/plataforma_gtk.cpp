@@ -8,6 +8,7 @@
 #include <csignal>
 #include <glib-unix.h>
 #include <gio/gunixsocketaddress.h>
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 #include <webkit/webkit.h>
@@ -546,6 +547,13 @@ private:
                        webkit_download_set_allow_overwrite(d, TRUE);
                        webkit_download_set_destination(d, destino.c_str());
                        return TRUE;
+                     }),
+                     nullptr);
+    // A failed download leaves no empty file behind under the claimed name.
+    g_signal_connect(descarga, "failed", G_CALLBACK(+[](WebKitDownload* d, GError*, gpointer) {
+                       const char* destino = webkit_download_get_destination(d);
+                       GStatBuf st;
+                       if (destino && g_stat(destino, &st) == 0 && st.st_size == 0) g_remove(destino);
                      }),
                      nullptr);
   }

@@ -24,6 +24,7 @@ test('muestra la página de inicio servida desde rendopak://app con el tamaño i
     zoom: devicePixelRatio }`);
   assert.deepEqual(estado, { listo: '1', lang: 'es', origen: 'rendopak://app', ancho: 1280, alto: 820, escritorio: true, zoom: 1 });
   assert.match((await x('xprop', '-id', id, 'WM_NORMAL_HINTS')).stdout, /minimum size: 900 by 600/);
+  assert.match((await x('xprop', '-id', id, '_NET_WM_ICON')).stdout, /Icon \(\d+ x \d+\)/, 'la ventana lleva el icono');
 });
 
 test('no se deja achicar por debajo de 900 × 600; agrandar sí', async () => {

@@ -1,5 +1,6 @@
 // Draws the product mark (navy square, amber check, the drawing of maskable.svg in its
-// 64-unit box) at the given sizes into DIR/NxN/com.velmora.rendopak.png.
+// 64-unit box) at the given sizes into DIR/NxN/com.velmora.rendopak.png, and the same files as
+// a hicolor theme (DIR/hicolor/NxN/apps/) so the uninstalled program finds its icon by name.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
@@ -56,13 +57,15 @@ int main(int argc, char** argv) {
   }
   for (int i = 2; i < argc; ++i) {
     const int n = std::stoi(argv[i]);
-    const auto dir = std::filesystem::path(argv[1]) / (std::to_string(n) + "x" + std::to_string(n));
-    std::filesystem::create_directories(dir);
+    const std::string tam = std::to_string(n) + "x" + std::to_string(n);
     const auto px = dibujar(n);
-    const auto archivo = (dir / "com.velmora.rendopak.png").string();
-    if (!stbi_write_png(archivo.c_str(), n, n, 4, px.data(), n * 4)) {
-      std::cerr << "generar_iconos: no se pudo escribir " << archivo << "\n";
-      return 1;
+    for (const auto& dir : {std::filesystem::path(argv[1]) / tam, std::filesystem::path(argv[1]) / "hicolor" / tam / "apps"}) {
+      std::filesystem::create_directories(dir);
+      const auto archivo = (dir / "com.velmora.rendopak.png").string();
+      if (!stbi_write_png(archivo.c_str(), n, n, 4, px.data(), n * 4)) {
+        std::cerr << "generar_iconos: no se pudo escribir " << archivo << "\n";
+        return 1;
+      }
     }
   }
   return 0;
