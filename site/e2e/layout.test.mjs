@@ -91,6 +91,10 @@ test('el menú angosto a 700 px', async () => {
 	);
 	assert.equal(await panel.getByRole('link').count(), 20);
 	assert.equal(await color(panel.locator('a[aria-current="page"]')), ACENTO_CLARO);
+	// A click on the dimmed page under the menu closes it.
+	await p.mouse.click(350, 810);
+	assert.equal(await panel.count(), 0);
+	await menu.click();
 	await panel.getByRole('link', { name: 'Caja: ingresos y gastos' }).click();
 	await p.waitForURL('**/caja/');
 	assert.equal(await panel.count(), 0);
