@@ -271,6 +271,7 @@ private:
     gtk_widget_set_size_request(GTK_WIDGET(vistaPrincipal_), config_.anchoMinimo, config_.altoMinimo);
     const std::string titulo(config_.tituloVentana);
     principal_ = envolver(vistaPrincipal_, titulo.c_str(), config_.ancho, config_.alto);
+    gtk_widget_set_name(GTK_WIDGET(principal_), "main");
     g_signal_connect(vistaPrincipal_, "load-changed", G_CALLBACK(&PlataformaGtk::alCargar), this);
     g_signal_connect(vistaPrincipal_, "web-process-terminated", G_CALLBACK(&PlataformaGtk::alTerminarProceso), this);
     // A client-side title bar takes part of the default size; the page must get the full inner size.
@@ -515,6 +516,11 @@ private:
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(accion));
     if (uri && abridor::esquemaExterno(uri)) {
       yo->abrirFuera(uri);
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    // A file dropped on the window would replace the site with it: the drop is taken and dropped.
+    if (uri && g_str_has_prefix(uri, "file:")) {
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
