@@ -281,6 +281,37 @@ test('pie de página: textos, columnas por grupo y el enlace del fabricante', as
 	assert.equal(await p.title(), 'RendoPak');
 });
 
+test('avisos: abajo a la derecha, cinco a la vez, con icono y línea de progreso, y se van solos', async (t) => {
+	const p = b.pagina;
+	// The severance page saves with a success toast once it has a result.
+	await ir(p, '/liquidacion/');
+	await p.evaluate(() => localStorage.setItem('rendopak:tour-visto', '1'));
+	await ir(p, '/liquidacion/');
+	for (const [campo, valor] of [['#liq-sueldo', '800'], ['#liq-ingreso', '2020-01-15'], ['#liq-salida', '2026-06-30']]) {
+		if ((await p.locator(campo).count()) === 1) await p.locator(campo).fill(valor);
+	}
+	const guardar = p.getByRole('button', { name: 'Guardar', exact: true });
+	if ((await guardar.count()) === 0) return t.skip('la página aún no guarda');
+	for (let i = 0; i < 7; i++) await guardar.click();
+	const zona = p.locator('[data-sonner-toaster]');
+	assert.deepEqual(
+		[await zona.getAttribute('data-x-position'), await zona.getAttribute('data-y-position')],
+		['right', 'bottom']
+	);
+	const avisos = p.locator('[data-sonner-toast]');
+	await p.waitForFunction(() => document.querySelectorAll('[data-sonner-toast]').length >= 5);
+	assert.ok((await p.locator('[data-sonner-toast][data-visible="true"]').count()) <= 5);
+	const primero = avisos.first();
+	assert.equal(await primero.getAttribute('data-type'), 'success');
+	assert.equal(await primero.locator('[data-icon] svg').count(), 1);
+	assert.equal(await primero.locator('[data-title]').innerText(), 'Liquidación guardada');
+	assert.equal(await primero.locator('[data-description]').innerText(), 'Se guardó en este dispositivo.');
+	assert.equal(await primero.evaluate((el) => getComputedStyle(el).animationName), 'rp-progreso-aviso');
+	await p.mouse.move(10, 400);
+	await avisos.first().waitFor({ state: 'detached', timeout: 30000 });
+	await p.waitForFunction(() => document.querySelectorAll('[data-sonner-toast]').length === 0, null, { timeout: 30000 });
+});
+
 test('la página de no encontrado va sin el layout', async () => {
 	const p = b.pagina;
 	const res = await p.goto(b.url + '/no-existe/');
