@@ -21,3 +21,6 @@ node bench/pdf/comparar.mjs
 
 echo "== desktop host: start-up time and memory against a bare WebKitGTK window; embedded site size"
 bash bench/host/run.sh
+
+echo "== severance calculator in Chromium: engine call per form change, keystroke to total, pdfLiquidacion"
+node bench/liquidacion/medir.mjs
