@@ -118,6 +118,19 @@ test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un regi
 	assert.notEqual(dos[0].id, dos[1].id);
 });
 
+test('un guardado rechazado muestra el aviso de error y no el de éxito', async () => {
+	await llenar();
+	await p.evaluate(() => {
+		Storage.prototype.setItem = () => {
+			throw new DOMException('lleno', 'QuotaExceededError');
+		};
+	});
+	await boton('Guardar').click();
+	await p.getByText('No se pudo guardar').first().waitFor();
+	assert.equal(await p.getByText('Liquidación guardada').count(), 0);
+	assert.equal((await registros()).length, 0);
+});
+
 test('"Imprimir" abre una sola ventana con el PDF y no descarga nada', async () => {
 	await llenar();
 	let descargas = 0;
