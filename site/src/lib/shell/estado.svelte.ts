@@ -22,3 +22,14 @@ export function cerrarBusqueda(): void {
 	layout.busquedaAbierta = false;
 	layout.busqueda = '';
 }
+
+/**
+ * App-wide: whether the page runs inside the desktop program (its bridge
+ * object is present). Set once at start; pages that need to behave
+ * differently in the window read it.
+ */
+export const app = $state({ desktop: false });
+
+export function detectarEscritorio(): void {
+	app.desktop = typeof window !== 'undefined' && '__RENDOPAK__' in window;
+}
