@@ -29,7 +29,7 @@ $(BUILD)/.apt-ok: Makefile
 	if [ -n "$$missing" ]; then \
 	  echo "Instalando paquetes de Debian: $$missing"; \
 	  $(SUDO) apt-get update -q; \
-	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q --no-install-recommends $$missing; \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
 	@mkdir -p $(BUILD) && touch $@
 
