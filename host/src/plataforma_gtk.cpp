@@ -1,5 +1,6 @@
 // GTK 4 + WebKitGTK 6 backend.
 #include "abridor.hpp"
+#include "control_gtk.hpp"
 #include "descargas.hpp"
 #include "plataforma.hpp"
 #include "servidor.hpp"
@@ -7,7 +8,6 @@
 #include <fcntl.h>
 #include <csignal>
 #include <glib-unix.h>
-#include <gio/gunixsocketaddress.h>
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -25,8 +25,7 @@ public:
       : config_(c), opciones_(o), programa_(programa) {}
 
   ~PlataformaGtk() override {
-    if (lectorControl_) g_object_unref(lectorControl_);
-    if (control_) g_object_unref(control_);
+    control_.reset();
     if (app_) g_object_unref(app_);
     if (contenido_) g_object_unref(contenido_);
     if (ajustes_) g_object_unref(ajustes_);
@@ -81,8 +80,7 @@ private:
   std::optional<std::string> fallo_;
   std::string carpetaDatos_, carpetaCache_;
   std::vector<WebKitWebView*> vistas_;  // open views, oldest first (the main one first)
-  GIOStream* control_ = nullptr;
-  GDataInputStream* lectorControl_ = nullptr;
+  std::unique_ptr<ControlGtk> control_;
 
   void cerrarTodo() {
     for (GList* l = gtk_application_get_windows(app_); l; l = l->next) gtk_window_close(GTK_WINDOW(l->data));
@@ -189,7 +187,10 @@ private:
   // ---- windows ----
 
   void alActivar() {
-    if (const char* socket = g_getenv("RENDOPAK_CONTROL"); socket && *socket) conectarControl(socket);
+    if (const char* socket = g_getenv("RENDOPAK_CONTROL"); socket && *socket) {
+      control_ = std::make_unique<ControlGtk>(vistas_, [this] { cerrarTodo(); });
+      control_->conectarControl(socket);
+    }
     // Under a WebDriver the window is made when the automation session asks for it.
     if (opciones_.automatizada) {
       g_application_hold(G_APPLICATION(app_));
@@ -358,125 +359,6 @@ private:
     return TRUE;
   }
 
-
-  // ---- test control ----
-  // Tests of the real window set RENDOPAK_CONTROL to a Unix socket they listen on; the
-  // program connects and answers one JSON request per line: {"id", "op": "ir" | "ejecutar" |
-  // "vistas" | "cerrar", "url", "script", "vista"}. Scripts are async function bodies in the page.
-
-  void conectarControl(const char* ruta) {
-    GSocketClient* cliente = g_socket_client_new();
-    GSocketAddress* direccion = g_unix_socket_address_new(ruta);
-    GError* error = nullptr;
-    GSocketConnection* conexion = g_socket_client_connect(cliente, G_SOCKET_CONNECTABLE(direccion), nullptr, &error);
-    g_object_unref(direccion);
-    g_object_unref(cliente);
-    if (!conexion) {
-      g_printerr("control: %s\n", error->message);
-      g_error_free(error);
-      return;
-    }
-    control_ = G_IO_STREAM(conexion);
-    lectorControl_ = g_data_input_stream_new(g_io_stream_get_input_stream(control_));
-    leerControl();
-  }
-
-  void leerControl() {
-    g_data_input_stream_read_line_async(lectorControl_, G_PRIORITY_DEFAULT, nullptr,
-                                        +[](GObject* o, GAsyncResult* r, gpointer yo) {
-                                          char* linea = g_data_input_stream_read_line_finish(G_DATA_INPUT_STREAM(o), r, nullptr, nullptr);
-                                          if (!linea) return;  // the test went away
-                                          static_cast<PlataformaGtk*>(yo)->atenderControl(linea);
-                                          g_free(linea);
-                                          static_cast<PlataformaGtk*>(yo)->leerControl();
-                                        },
-                                        this);
-  }
-
-  void responderControl(gint64 id, const std::string& json) {
-    if (!control_) return;
-    const std::string linea = "{\"id\":" + std::to_string(id) + "," + json + "}\n";
-    g_output_stream_write_all(g_io_stream_get_output_stream(control_), linea.data(), linea.size(), nullptr, nullptr, nullptr);
-  }
-
-  static std::string textoJson(const char* t) {
-    JSCContext* c = jsc_context_new();
-    JSCValue* v = jsc_value_new_string(c, t ? t : "");
-    char* j = jsc_value_to_json(v, 0);
-    std::string r = j ? j : "\"\"";
-    g_free(j);
-    g_object_unref(v);
-    g_object_unref(c);
-    return r;
-  }
-
-  void atenderControl(const char* linea) {
-    JSCContext* c = jsc_context_new();
-    JSCValue* pedido = jsc_value_new_from_json(c, linea);
-    auto campo = [&](const char* nombre) -> JSCValue* { return jsc_value_object_get_property(pedido, nombre); };
-    auto texto = [&](const char* nombre) {
-      JSCValue* v = campo(nombre);
-      std::string r;
-      if (jsc_value_is_string(v)) {
-        char* t = jsc_value_to_string(v);
-        r = t;
-        g_free(t);
-      }
-      g_object_unref(v);
-      return r;
-    };
-    auto numero = [&](const char* nombre) {
-      JSCValue* v = campo(nombre);
-      const gint64 n = jsc_value_is_number(v) ? static_cast<gint64>(jsc_value_to_double(v)) : 0;
-      g_object_unref(v);
-      return n;
-    };
-    const gint64 id = pedido && jsc_value_is_object(pedido) ? numero("id") : 0;
-    const std::string op = pedido && jsc_value_is_object(pedido) ? texto("op") : "";
-    const gint64 indice = op.empty() ? 0 : numero("vista");
-    WebKitWebView* vista = indice >= 0 && static_cast<std::size_t>(indice) < vistas_.size() ? vistas_[indice] : nullptr;
-    if (op == "vistas") {
-      std::string lista = "[";
-      for (auto* v : vistas_) {
-        GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(v));
-        lista += (lista.size() > 1 ? "," : "") + std::string("{\"url\":") + textoJson(webkit_web_view_get_uri(v)) +
-                 ",\"titulo\":" + textoJson(raiz ? gtk_window_get_title(GTK_WINDOW(raiz)) : "") + "}";
-      }
-      responderControl(id, "\"valor\":" + lista + "]");
-    } else if (op == "cerrar") {
-      responderControl(id, "\"valor\":true");
-      cerrarTodo();
-    } else if (!vista) {
-      responderControl(id, "\"error\":\"no hay esa vista\"");
-    } else if (op == "ir") {
-      webkit_web_view_load_uri(vista, texto("url").c_str());
-      responderControl(id, "\"valor\":true");
-    } else if (op == "ejecutar") {
-      struct Espera { PlataformaGtk* yo; gint64 id; };
-      webkit_web_view_call_async_javascript_function(
-          vista, texto("script").c_str(), -1, nullptr, nullptr, nullptr, nullptr,
-          +[](GObject* o, GAsyncResult* r, gpointer d) {
-            auto* e = static_cast<Espera*>(d);
-            GError* error = nullptr;
-            JSCValue* valor = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(o), r, &error);
-            if (!valor) {
-              e->yo->responderControl(e->id, "\"error\":" + textoJson(error->message));
-              g_error_free(error);
-            } else {
-              char* j = jsc_value_is_undefined(valor) ? nullptr : jsc_value_to_json(valor, 0);
-              e->yo->responderControl(e->id, std::string("\"valor\":") + (j ? j : "null"));
-              g_free(j);
-              g_object_unref(valor);
-            }
-            delete e;
-          },
-          new Espera{this, id});
-    } else {
-      responderControl(id, "\"error\":\"orden desconocida\"");
-    }
-    if (pedido) g_object_unref(pedido);
-    g_object_unref(c);
-  }
 
   // ---- outside links ----
 
