@@ -2,11 +2,21 @@
 #pragma once
 #include <string_view>
 
+// Set by the build from the VERSION file.
+#ifndef RENDOPAK_VERSION
+#error "RENDOPAK_VERSION comes from the build (the VERSION file)"
+#endif
+
 namespace rendopak {
+
+struct NumeroVersion {
+  int mayor, menor, parche;
+};
 
 struct Configuracion {
   std::string_view producto;
   std::string_view version;
+  NumeroVersion numeroVersion;
   std::string_view idAplicacion;
   std::string_view descripcion;
   std::string_view tituloVentana;
@@ -19,7 +29,8 @@ struct Configuracion {
 
 inline constexpr Configuracion configuracion{
     .producto = "RendoPak",
-    .version = "0.1.6",
+    .version = RENDOPAK_VERSION,
+    .numeroVersion = {RENDOPAK_VERSION_MAYOR, RENDOPAK_VERSION_MENOR, RENDOPAK_VERSION_PARCHE},
     .idAplicacion = "com.velmora.rendopak",
     .descripcion = "RendoPak, el kit del micronegocio",
     .tituloVentana = "RendoPak",

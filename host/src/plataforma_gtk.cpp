@@ -328,7 +328,8 @@ private:
     auto* yo = static_cast<PlataformaGtk*>(datos);
     WebKitApplicationInfo* info = webkit_application_info_new();
     webkit_application_info_set_name(info, std::string(yo->config_.producto).c_str());
-    webkit_application_info_set_version(info, 0, 1, 6);
+    const auto& n = yo->config_.numeroVersion;
+    webkit_application_info_set_version(info, n.mayor, n.menor, n.parche);
     webkit_automation_session_set_application_info(sesion, info);
     webkit_application_info_unref(info);
     g_signal_connect(sesion, "create-web-view", G_CALLBACK(&PlataformaGtk::alAutomatizarVista), datos);
