@@ -1,0 +1,57 @@
+// The durable store the site keeps its records in: one file per key in a private folder,
+// each write on disk (written, synced, renamed into place, folder synced) before it is
+// acknowledged. Requests and replies are JSON texts:
+//   {"op":"leer"}                               -> {"ok":true,"valores":{clave:texto},"apartados":[{"clave","archivo"}]}
+//   {"op":"escribir","cambios":{clave:texto|null}} -> {"ok":true}
+//   {"op":"apartar","clave":clave}              -> {"ok":true,"archivo":ruta|null}
+//   failures                                    -> {"ok":false,"error":"clave"|"pedido"|"lleno"|"fallo","detalle"?}
+// Not thread-safe: one caller at a time, in the order the requests arrived.
+#pragma once
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace rendopak::almacen {
+
+// "rendopak:" followed by 1 to 64 of [a-z0-9-]. The key names its file, so only such keys
+// are accepted: no key can reach a path outside the folder.
+bool claveValida(std::string_view clave);
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool utf8Valido(std::string_view texto);
+
+// What the store asks of the system where tests need to step in.
+struct Sistema {
+  // Writes all of `datos` to `fd`; 0 or the errno of the failure. Default: write(2) until done.
+  std::function<int(int fd, std::string_view datos)> escribir;
+  // Seconds since the epoch; names the set-aside copies of damaged files. Default: time(2).
+  std::function<std::time_t()> ahora;
+};
+
+class Almacen {
+public:
+  // `carpeta` is created (0700) on first use.
+  explicit Almacen(std::string carpeta, Sistema sistema = {});
+
+  // One request in, its reply out. Never throws.
+  std::string atender(std::string_view pedido);
+
+  const std::string& carpeta() const { return carpeta_; }
+
+private:
+  std::string carpeta_;
+  Sistema sistema_;
+  bool carpetaLista_ = false;
+
+  int asegurarCarpeta();
+  nlohmann::json leer();
+  nlohmann::json escribir(const nlohmann::json& cambios);
+  nlohmann::json apartar(std::string_view clave);
+  // Moves the key's file aside; 0 and the new path ("" when there was no file), or an errno.
+  int moverAparte(std::string_view clave, std::string& archivo);
+};
+
+}  // namespace rendopak::almacen
