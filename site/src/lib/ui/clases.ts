@@ -1,3 +1,12 @@
+// Class lists of the kit. `cn` merges them so that a caller's class replaces the
+// kit's default of the same kind (a "p-3" replaces "p-5") instead of both applying.
+import { clsx, type ClassValue } from 'clsx';
+import { twMerge } from 'tailwind-merge';
+
+export function cn(...clases: ClassValue[]): string {
+	return twMerge(clsx(clases));
+}
+
 // Shared look of text-like controls.
 export const claseControl =
 	'w-full rounded-lg border border-borde-fuerte bg-superficie px-3 text-sm text-texto placeholder:text-texto-tenue ' +
