@@ -26,8 +26,6 @@ export interface Herramienta {
 	to: string;
 	/** Lucide component of the tool's icon. */
 	icon: LucideIcon;
-	/** Lucide name of the same icon. */
-	nombreIcono: string;
 	/** Space-separated, lower-case, unaccented words used only by the search. */
 	keywords: string;
 	tituloTarjeta: string;
@@ -49,7 +47,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Proforma',
 				to: '/proforma',
 				icon: FileText,
-				nombreIcono: 'file-text',
 				keywords: 'cotizacion presupuesto venta iva',
 				tituloTarjeta: 'Proformas',
 				descripcionTarjeta: 'Arma una proforma con ítems e IVA y descárgala en PDF.'
@@ -58,7 +55,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Recibo',
 				to: '/recibo',
 				icon: Receipt,
-				nombreIcono: 'receipt',
 				keywords: 'comprobante pago cobro letras',
 				tituloTarjeta: 'Recibos',
 				descripcionTarjeta: 'Comprobante de pago con el monto en letras, listo para firmar.'
@@ -67,7 +63,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Carta de renuncia',
 				to: '/carta',
 				icon: Mail,
-				nombreIcono: 'mail',
 				keywords: 'desahucio renuncia voluntaria',
 				tituloTarjeta: 'Carta de renuncia',
 				descripcionTarjeta: 'Renuncia voluntaria o aviso de desahucio, lista en PDF.'
@@ -76,7 +71,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Contratos',
 				to: '/contrato',
 				icon: FileSignature,
-				nombreIcono: 'file-signature',
 				keywords: 'contrato trabajo arriendo servicios confidencialidad nda',
 				tituloTarjeta: 'Contratos',
 				descripcionTarjeta: 'Trabajo, arriendo, servicios y confidencialidad. Listos para firmar.'
@@ -85,7 +79,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Carta de cobro',
 				to: '/cobro',
 				icon: MailWarning,
-				nombreIcono: 'mail-warning',
 				keywords: 'cobro recordatorio pago deuda moroso cliente',
 				tituloTarjeta: 'Carta de cobro',
 				descripcionTarjeta: 'Recordatorio de pago a clientes morosos, en tono cordial o firme.'
@@ -94,7 +87,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Pagaré',
 				to: '/pagare',
 				icon: ScrollText,
-				nombreIcono: 'scroll-text',
 				keywords: 'pagare credito deuda a la orden letra de cambio',
 				tituloTarjeta: 'Pagaré',
 				descripcionTarjeta: 'Pagaré a la orden con monto en letras, listo para firmar.'
@@ -109,7 +101,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Liquidación',
 				to: '/liquidacion',
 				icon: Calculator,
-				nombreIcono: 'calculator',
 				keywords: 'finiquito despido indemnizacion',
 				tituloTarjeta: 'Liquidación laboral',
 				descripcionTarjeta: 'Despido, renuncia o desahucio. Cálculo referencial al instante.'
@@ -118,7 +109,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Nómina',
 				to: '/nomina',
 				icon: Wallet,
-				nombreIcono: 'wallet',
 				keywords: 'rol de pagos sueldo iess decimos',
 				tituloTarjeta: 'Rol de pagos',
 				descripcionTarjeta: 'Nómina con IESS, décimos y fondos de reserva, lista en PDF.'
@@ -127,7 +117,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Horas extra',
 				to: '/horas-extra',
 				icon: Clock,
-				nombreIcono: 'clock',
 				keywords: 'recargo suplementarias extraordinarias',
 				tituloTarjeta: 'Horas extra',
 				descripcionTarjeta: 'Calcula los recargos (50% y 100%) según el Código del Trabajo.'
@@ -136,7 +125,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Acta de finiquito',
 				to: '/finiquito',
 				icon: FileCheck2,
-				nombreIcono: 'file-check-2',
 				keywords: 'finiquito acta liquidacion salida despido haberes',
 				tituloTarjeta: 'Acta de finiquito',
 				descripcionTarjeta: 'Acta laboral con el cálculo de haberes y firmas, lista en PDF.'
@@ -151,7 +139,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Calculadoras',
 				to: '/calculadoras',
 				icon: Divide,
-				nombreIcono: 'divide',
 				keywords: 'decimos iva utilidades prestamo cuota',
 				tituloTarjeta: 'Calculadoras',
 				descripcionTarjeta: 'Décimos, IVA, utilidades (15%) y cuotas de préstamo.'
@@ -160,7 +147,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Precio de venta',
 				to: '/precio',
 				icon: Tag,
-				nombreIcono: 'tag',
 				keywords: 'precio venta margen ganancia markup costo',
 				tituloTarjeta: 'Precio de venta',
 				descripcionTarjeta: 'Pon el costo y el margen y te damos el precio, con IVA.'
@@ -169,7 +155,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Calendario',
 				to: '/calendario',
 				icon: CalendarDays,
-				nombreIcono: 'calendar-days',
 				keywords: 'sri feriados obligaciones fechas ruc',
 				tituloTarjeta: 'Calendario',
 				descripcionTarjeta: 'Fechas del SRI según tu RUC, décimos, IESS y feriados.'
@@ -178,7 +163,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Validador cédula y RUC',
 				to: '/validador',
 				icon: BadgeCheck,
-				nombreIcono: 'badge-check',
 				keywords: 'validar cedula ruc digito verificador identificacion',
 				tituloTarjeta: 'Validador cédula y RUC',
 				descripcionTarjeta: 'Comprueba el dígito verificador de cédulas y RUC ecuatorianos.'
@@ -193,7 +177,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Caja: ingresos y gastos',
 				to: '/caja',
 				icon: WalletCards,
-				nombreIcono: 'wallet-cards',
 				keywords: 'caja ingresos gastos balance ventas dinero flujo',
 				tituloTarjeta: 'Caja: ingresos y gastos',
 				descripcionTarjeta:
@@ -203,7 +186,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Catálogo / lista de precios',
 				to: '/catalogo',
 				icon: BookOpen,
-				nombreIcono: 'book-open',
 				keywords: 'catalogo lista precios productos menu carta',
 				tituloTarjeta: 'Catálogo / lista de precios',
 				descripcionTarjeta: 'Tu lista de precios con logo, en PDF para compartir por WhatsApp.'
@@ -212,7 +194,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Generador de QR',
 				to: '/qr',
 				icon: QrCode,
-				nombreIcono: 'qr-code',
 				keywords: 'qr codigo whatsapp enlace cobro pago catalogo',
 				tituloTarjeta: 'Generador de QR',
 				descripcionTarjeta:
@@ -222,7 +203,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Plantillas de WhatsApp',
 				to: '/whatsapp',
 				icon: MessageCircle,
-				nombreIcono: 'message-circle',
 				keywords: 'whatsapp mensajes plantillas cobro pedido clientes',
 				tituloTarjeta: 'Plantillas de WhatsApp',
 				descripcionTarjeta:
@@ -238,7 +218,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				label: 'Hoja de vida',
 				to: '/cv',
 				icon: UserRound,
-				nombreIcono: 'user-round',
 				keywords: 'curriculum cv resume hoja de vida trabajo empleo',
 				tituloTarjeta: 'Hoja de vida',
 				descripcionTarjeta: 'Tu CV en vivo, con varias plantillas. PDF o LaTeX para Overleaf.'
@@ -249,11 +228,6 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 
 /** Every tool, in group order. */
 export const herramientas: Herramienta[] = gruposHerramientas.flatMap((g) => g.items);
-
-/** Lucide component by icon name, for pages that name their icon. */
-export const iconosHerramientas: Record<string, LucideIcon> = Object.fromEntries(
-	herramientas.map((h) => [h.nombreIcono, h.icon])
-);
 
 /** A path without its trailing slash ("/caja/" → "/caja"; "/" stays). */
 export function sinBarraFinal(ruta: string): string {
