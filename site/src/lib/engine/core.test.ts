@@ -1,12 +1,12 @@
 // The core wrappers against the real WebAssembly module.
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { cargarMotor } from './motor';
 import {
 	aNumero,
 	dinero,
 	dineroPantalla,
 	fechaLarga,
-	hoyUTC,
+	hoy,
 	montoEnLetras,
 	nombresMes,
 	nombresMesTitulo,
@@ -106,10 +106,18 @@ describe('core del motor', () => {
 		expect(tasasLegales().iessPersonal).toBe(9.45);
 	});
 
-	it('marca los vacíos y lee el día UTC', () => {
+	it('marca los vacíos y lee el día del calendario local', () => {
 		expect(VACIO).toBe('\u2014');
 		expect(['', '  ', null, undefined, 'Ana'].map(oVacio)).toEqual([VACIO, VACIO, VACIO, VACIO, 'Ana']);
-		expect(hoyUTC(new Date('2026-07-08T23:30:00-05:00'))).toBe('2026-07-09');
-		expect(hoyUTC()).toMatch(/^\d{4}-\d{2}-\d{2}$/);
+		vi.stubEnv('TZ', 'America/Guayaquil');
+		try {
+			// 20:00 in Quito is already the next day in UTC.
+			expect(hoy(new Date('2026-03-03T20:00:00-05:00'))).toBe('2026-03-03');
+			expect(hoy(new Date('2026-12-31T23:59:59-05:00'))).toBe('2026-12-31');
+			expect(hoy(new Date('2027-01-01T00:00:00-05:00'))).toBe('2027-01-01');
+		} finally {
+			vi.unstubAllEnvs();
+		}
+		expect(hoy()).toMatch(/^\d{4}-\d{2}-\d{2}$/);
 	});
 });

@@ -2,7 +2,6 @@
 import { llamar } from './motor';
 
 export interface TasasLegales {
-	_nota: string;
 	vigencia: string;
 	sbu: number;
 	iva: number;
@@ -89,7 +88,12 @@ export function oVacio(texto: string | null | undefined): string {
 	return texto == null || texto.trim() === '' ? VACIO : texto;
 }
 
-/** Today's UTC calendar date as YYYY-MM-DD: the one clock read; the engine has none. */
-export function hoyUTC(ahora: Date = new Date()): string {
-	return ahora.toISOString().slice(0, 10);
+const dos = (n: number) => String(n).padStart(2, '0');
+
+/**
+ * Today's local calendar date as YYYY-MM-DD: the one clock read (the engine has none).
+ * Local, not UTC: in Ecuador the UTC date turns at 19:00, a day early for the user.
+ */
+export function hoy(ahora: Date = new Date()): string {
+	return `${String(ahora.getFullYear()).padStart(4, '0')}-${dos(ahora.getMonth() + 1)}-${dos(ahora.getDate())}`;
 }
