@@ -2,21 +2,14 @@
 // profile, never again by itself, and again from the "Guía" button.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { join } from 'node:path';
 import { abrir } from './navegador.mjs';
-import { CARPETA_SITIO } from './servidor.mjs';
-
-const existeGuia = await readFile(join(CARPETA_SITIO, 'liquidacion/index.html'), 'utf8')
-	.then((html) => html.includes('data-guia'))
-	.catch(() => false);
 
 const ANCLAS = ['sueldo', 'motivo', 'fechas', 'detalles', 'resultado'];
 const BURBUJA = '.driver-popover.guia-rp';
 
 let b;
 before(async () => {
-	if (existeGuia) b = await abrir();
+	b = await abrir();
 });
 after(async () => b?.cerrar());
 
@@ -51,7 +44,7 @@ async function recorrer(p) {
 	return vistos;
 }
 
-test('la guía de /liquidacion arranca sola una vez y otra vez desde "Guía"', { skip: !existeGuia }, async () => {
+test('la guía de /liquidacion arranca sola una vez y otra vez desde "Guía"', async () => {
 	const p = b.pagina;
 	await p.goto(b.url + '/liquidacion/');
 
@@ -78,7 +71,7 @@ test('la guía de /liquidacion arranca sola una vez y otra vez desde "Guía"', {
 	assert.equal(otra.length, 6);
 });
 
-test('la burbuja y el velo tienen el aspecto del producto', { skip: !existeGuia }, async () => {
+test('la burbuja y el velo tienen el aspecto del producto', async () => {
 	const p = b.pagina;
 	await p.goto(b.url + '/liquidacion/');
 	await p.getByRole('button', { name: 'Guía', exact: true }).click();
