@@ -87,22 +87,23 @@ TEST(NumeroCorto, SeLeeDeVueltaAlMismoDoble) {
 }
 
 TEST(TasasLegales, CifrasDelAnio) {
-  const auto j = aJson(tasasVigentes());
+  const json j = tasasVigentes();
   EXPECT_EQ(j["sbu"], 482);
   EXPECT_EQ(j["iva"], 15);
   EXPECT_EQ(j["iessPersonal"], 9.45);
   EXPECT_EQ(j["iessPatronal"], 11.15);
   EXPECT_EQ(j["fondosReserva"], 8.33);
   EXPECT_EQ(j["vigencia"], "2026");
-  EXPECT_EQ(j["_nota"].get<std::string>().rfind("Tasas legales vigentes.", 0), 0u);
+  // The maintainers' note is a comment beside the figures, not a field.
+  EXPECT_FALSE(j.contains("_nota"));
 }
 
 TEST(TasasLegales, LeerTasasEsIndulgente) {
-  const auto t = leerTasas(json{{"sbu", "500"}, {"iva", nullptr}, {"vigencia", 2027}, {"otro", 1}});
+  const auto t = json{{"sbu", "500"}, {"iva", nullptr}, {"vigencia", 2027}, {"otro", 1}}.get<TasasLegales>();
   EXPECT_EQ(t.sbu, 500);
   EXPECT_EQ(t.iva, 15);
   EXPECT_EQ(t.vigencia, "2026");
-  EXPECT_EQ(leerTasas(json("x")).sbu, 482);
+  EXPECT_EQ(json("x").get<TasasLegales>().sbu, 482);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "core/fechas.hpp"
 
 #include <cstdio>
+#include <string>
+
+#include "core/error.hpp"
 
 namespace rendopak {
 
@@ -26,6 +29,12 @@ std::optional<Fecha> leerFecha(std::string_view t) {
   if (!dig(0, 4, f.anio) || !dig(5, 2, f.mes) || !dig(8, 2, f.dia)) return std::nullopt;
   if (f.anio < 1 || f.mes < 1 || f.mes > 12 || f.dia < 1 || f.dia > diasDelMes(f.anio, f.mes)) return std::nullopt;
   return f;
+}
+
+Fecha fechaObligatoria(std::string_view t, std::string_view campo) {
+  auto f = leerFecha(t);
+  if (!f) throw ErrorMotor(std::string(campo) + " no es una fecha válida (AAAA-MM-DD).");
+  return *f;
 }
 
 std::string textoFecha(const Fecha& f) {

@@ -19,6 +19,9 @@ struct Fecha {
 // Strict reading of a real calendar date "YYYY-MM-DD" (year 1..9999);
 // nothing for anything else ("2024-02-30", "", "2024-2-3").
 std::optional<Fecha> leerFecha(std::string_view texto);
+// The same reading for a date the calculation cannot do without: ErrorMotor
+// naming the field ("La fecha de ingreso no es una fecha válida (AAAA-MM-DD).").
+Fecha fechaObligatoria(std::string_view texto, std::string_view campo);
 std::string textoFecha(const Fecha& f);  // "YYYY-MM-DD"
 
 bool esBisiesto(int anio);

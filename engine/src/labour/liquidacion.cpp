@@ -4,26 +4,11 @@
 #include <cmath>
 
 #include "core/aritmetica.hpp"
-#include "registro.hpp"
+#include "core/error.hpp"
 
 namespace rendopak {
 
 namespace {
-
-std::string texto(const json& j, const char* campo) {
-  auto it = j.find(campo);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool interruptor(const json& j, const char* campo) {
-  auto it = j.find(campo);
-  return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-
-double numero(const json& j, const char* campo) {
-  auto it = j.find(campo);
-  return it != j.end() ? aNumero(*it) : 0;
-}
 
 // Every amount passes here once: a non-finite intermediate would otherwise be
 // rounded to a silent 0.
@@ -71,73 +56,48 @@ std::string notaB(const std::string& causa) {
          "indemnización por despido (Art. 188).";
 }
 
+// One table per vocabulary: the code, and every text that goes with it.
 struct Motivo {
-  const char* codigo;
-  const char* etiqueta;
-  const char* enTexto;
+  std::string_view codigo;
+  const char* etiqueta;  // headings and PDF lines
+  const char* enTexto;   // inside a sentence
+  const char* opcion;    // the form's select
 };
 
-constexpr Motivo motivos[] = {
-    {"despido_intempestivo", "Despido intempestivo", "despido intempestivo"},
-    {"desahucio", "Desahucio", "desahucio"},
-    {"renuncia", "Renuncia voluntaria", "renuncia voluntaria"},
-    {"mutuo_acuerdo", "Mutuo acuerdo", "mutuo acuerdo"},
+constexpr Motivo kMotivos[] = {
+    {codigo::despidoIntempestivo, "Despido intempestivo", "despido intempestivo", "Despido intempestivo"},
+    {codigo::desahucio, "Desahucio", "desahucio", "Desahucio (renuncia con aviso)"},
+    {codigo::renuncia, "Renuncia voluntaria", "renuncia voluntaria", "Renuncia voluntaria"},
+    {codigo::mutuoAcuerdo, "Mutuo acuerdo", "mutuo acuerdo", "Mutuo acuerdo"},
 };
 
-const Motivo* buscarMotivo(std::string_view codigo) {
-  for (const auto& m : motivos)
-    if (codigo == m.codigo) return &m;
+struct Codigo {
+  std::string_view codigo;
+  const char* opcion;
+};
+
+constexpr Codigo kRegiones[] = {
+    {codigo::sierraOriente, "Sierra / Oriente"},
+    {codigo::costaGalapagos, "Costa / Galápagos"},
+};
+
+constexpr Codigo kProtecciones[] = {
+    {codigo::ninguna, "Ninguna"},
+    {codigo::embarazoLactancia, "Embarazo / lactancia"},
+    {codigo::dirigenteSindical, "Dirigente sindical"},
+    {codigo::discapacidad, "Persona con discapacidad (o a cargo)"},
+};
+
+const Motivo* buscarMotivo(std::string_view c) {
+  for (const auto& m : kMotivos)
+    if (c == m.codigo) return &m;
   return nullptr;
 }
 
 }  // namespace
 
-DatosLiquidacion leerDatosLiquidacion(const json& j) {
-  DatosLiquidacion d;
-  if (!j.is_object()) return d;
-  d.sueldo = numero(j, "sueldo");
-  d.fechaIngreso = texto(j, "fechaIngreso");
-  d.fechaSalida = texto(j, "fechaSalida");
-  d.motivo = texto(j, "motivo");
-  if (auto it = j.find("region"); it != j.end() && it->is_string()) d.region = it->get<std::string>();
-  if (auto it = j.find("proteccion"); it != j.end() && it->is_string()) d.proteccion = it->get<std::string>();
-  d.periodoPrueba = interruptor(j, "periodoPrueba");
-  d.decimosMensualizados = interruptor(j, "decimosMensualizados");
-  d.fondosMensualizados = interruptor(j, "fondosMensualizados");
-  d.diasVacacionesGozados = numero(j, "diasVacacionesGozados");
-  return d;
-}
-
-json aJson(const DatosLiquidacion& d) {
-  return json{{"sueldo", d.sueldo},
-              {"fechaIngreso", d.fechaIngreso},
-              {"fechaSalida", d.fechaSalida},
-              {"motivo", d.motivo},
-              {"region", d.region},
-              {"proteccion", d.proteccion},
-              {"periodoPrueba", d.periodoPrueba},
-              {"decimosMensualizados", d.decimosMensualizados},
-              {"fondosMensualizados", d.fondosMensualizados},
-              {"diasVacacionesGozados", d.diasVacacionesGozados}};
-}
-
-json aJson(const TiempoServicio& t) {
-  return json{{"anios", t.anios}, {"meses", t.meses}, {"dias", t.dias}, {"totalDias", t.totalDias}};
-}
-
-json aJson(const ResultadoLiquidacion& r) {
-  json rubros = json::array();
-  for (const auto& x : r.rubros) rubros.push_back(json{{"concepto", x.concepto}, {"valor", x.valor}});
-  return json{{"rubros", std::move(rubros)}, {"total", r.total}, {"tiempo", aJson(r.tiempo)}, {"notas", r.notas}};
-}
-
-Fecha fechaObligatoria(std::string_view t, std::string_view campo) {
-  auto f = leerFecha(t);
-  if (!f) throw ErrorMotor(std::string(campo) + " no es una fecha válida (AAAA-MM-DD).");
-  return *f;
-}
-
 TiempoServicio medirTiempoServicio(const Fecha& ingreso, const Fecha& salida) {
+  if (salida < ingreso) throw ErrorMotor("La fecha de salida no puede ser anterior a la de ingreso.");
   TiempoServicio t;
   t.totalDias = diasEntre(ingreso, salida);
   int anios = salida.anio - ingreso.anio;
@@ -163,7 +123,7 @@ Fecha inicioDecimoTercero(const Fecha& salida) {
 }
 
 Fecha inicioDecimoCuarto(const Fecha& salida, std::string_view region) {
-  const int mesInicio = region == "costa_galapagos" ? 4 : 8;
+  const int mesInicio = region == codigo::costaGalapagos ? 4 : 8;
   return Fecha{salida.mes >= mesInicio ? salida.anio : salida.anio - 1, mesInicio, 1};
 }
 
@@ -201,7 +161,7 @@ ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasL
   const int aniosCompletos = r.tiempo.anios;
   const int aniosIniciados = aniosCompletos + (r.tiempo.meses > 0 || r.tiempo.dias > 0 ? 1 : 0);
   const double bonificacion = monto(sueldo * 0.25 * aniosCompletos);
-  const bool despido = d.motivo == "despido_intempestivo";
+  const bool despido = d.motivo == codigo::despidoIntempestivo;
 
   if (d.periodoPrueba) {
     r.notas.push_back(notaP);
@@ -210,21 +170,21 @@ ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasL
     r.rubros.push_back({"Indemnización por despido (Art. 188)", monto(sueldo * meses)});
     r.rubros.push_back({"Bonificación por desahucio (Art. 185)", bonificacion});
     r.notas.push_back(notaD(meses, aniosIniciados));
-    if (d.proteccion == "embarazo_lactancia" || d.proteccion == "dirigente_sindical") {
+    if (d.proteccion == codigo::embarazoLactancia || d.proteccion == codigo::dirigenteSindical) {
       r.rubros.push_back({"Despido ineficaz — 1 año (Art. 195.3)", monto(sueldo * 12)});
-      r.notas.push_back(d.proteccion == "embarazo_lactancia" ? notaE : notaS);
-    } else if (d.proteccion == "discapacidad") {
+      r.notas.push_back(d.proteccion == codigo::embarazoLactancia ? notaE : notaS);
+    } else if (d.proteccion == codigo::discapacidad) {
       r.rubros.push_back({"Discapacidad — 18 meses (LOD Art. 51)", monto(sueldo * 18)});
       r.notas.push_back(notaL);
     }
-  } else if (d.motivo == "desahucio" || d.motivo == "mutuo_acuerdo") {
+  } else if (d.motivo == codigo::desahucio || d.motivo == codigo::mutuoAcuerdo) {
     r.rubros.push_back({"Bonificación por desahucio (Art. 185)", bonificacion});
-    r.notas.push_back(notaB(d.motivo == "desahucio" ? "Desahucio" : "Mutuo acuerdo"));
+    r.notas.push_back(notaB(d.motivo == codigo::desahucio ? "Desahucio" : "Mutuo acuerdo"));
   } else {
     r.notas.push_back(notaR);
   }
 
-  if (d.proteccion != "ninguna" && (!despido || d.periodoPrueba)) r.notas.push_back(notaX);
+  if (d.proteccion != codigo::ninguna && (!despido || d.periodoPrueba)) r.notas.push_back(notaX);
   r.notas.push_back(notaT);
 
   double suma = 0;
@@ -241,6 +201,14 @@ std::string etiquetaMotivo(std::string_view codigo) {
 std::string motivoEnTexto(std::string_view codigo) {
   const Motivo* m = buscarMotivo(codigo);
   return m ? m->enTexto : std::string(codigo);
+}
+
+OpcionesLiquidacion opcionesLiquidacion() {
+  OpcionesLiquidacion o;
+  for (const auto& m : kMotivos) o.motivos.push_back({std::string(m.codigo), m.opcion});
+  for (const auto& r : kRegiones) o.regiones.push_back({std::string(r.codigo), r.opcion});
+  for (const auto& p : kProtecciones) o.protecciones.push_back({std::string(p.codigo), p.opcion});
+  return o;
 }
 
 }  // namespace rendopak

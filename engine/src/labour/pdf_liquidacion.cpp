@@ -4,24 +4,12 @@
 
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"
-#include "core/json_util.hpp"
-#include "labour/liquidacion.hpp"
 #include "pdf/kit.hpp"
-#include "registro.hpp"
 
 namespace rendopak {
 
-namespace {
-
-std::string entero(const json& obj, std::string_view nombre) { return numeroCorto(numero(obj, nombre)); }
-
-}  // namespace
-
-pdf::Documento pdfLiquidacion(const json& resultadoDado, const json& datos) {
-  // The history page may pass only the record: compute it then.
-  const json resultado = resultadoDado.is_object()
-                             ? resultadoDado
-                             : aJson(calcularLiquidacion(leerDatosLiquidacion(datos)));
+pdf::Documento pdfLiquidacion(const std::optional<ResultadoLiquidacion>& dado, const DatosLiquidacion& datos) {
+  const ResultadoLiquidacion resultado = dado ? *dado : calcularLiquidacion(datos);
 
   pdf::Documento d = pdf::crearPdf();
   pdf::bandaTitulo(d, "Liquidación referencial");
@@ -29,24 +17,24 @@ pdf::Documento pdfLiquidacion(const json& resultadoDado, const json& datos) {
   double y = 32;
   d.tamano(10);
   d.colorTexto(110);
-  d.texto("Motivo: " + etiquetaMotivo(texto(datos, "motivo")) + ".    Sueldo: " + dinero(numero(datos, "sueldo")),
+  d.texto("Motivo: " + etiquetaMotivo(datos.motivo) + ".    Sueldo: " + dinero(datos.sueldo),
           14, y);
   y += 5;
-  const json& t = campo(resultado, "tiempo");
-  d.texto("Periodo: " + texto(datos, "fechaIngreso") + " a " + texto(datos, "fechaSalida") + "  (" +
-              entero(t, "anios") + "a " + entero(t, "meses") + "m " + entero(t, "dias") + "d)",
+  const TiempoServicio& t = resultado.tiempo;
+  d.texto("Periodo: " + datos.fechaIngreso + " a " + datos.fechaSalida + "  (" + std::to_string(t.anios) + "a " +
+              std::to_string(t.meses) + "m " + std::to_string(t.dias) + "d)",
           14, y);
 
   y += 11;
   d.tamano(11);
   int i = 0;
-  for (const json& r : lista(resultado, "rubros")) {
+  for (const Rubro& r : resultado.rubros) {
     // Only a hand-made result can hold this many lines; keep them on paper.
     if (y > 285) {
       d.nuevaPagina();
       y = 20;
     }
-    pdf::filaCebra(d, texto(r, "concepto"), dinero(numero(r, "valor")), y, i++);
+    pdf::filaCebra(d, r.concepto, dinero(r.valor), y, i++);
     y += 7;
   }
 
@@ -55,17 +43,17 @@ pdf::Documento pdfLiquidacion(const json& resultadoDado, const json& datos) {
     d.nuevaPagina();
     y = 20;
   }
-  y = pdf::cajaTotal(d, "Total referencial", dinero(numero(resultado, "total")), y);
+  y = pdf::cajaTotal(d, "Total referencial", dinero(resultado.total), y);
 
-  const json& notas = lista(resultado, "notas");
+  const auto& notas = resultado.notas;
   if (!notas.empty()) {
     y += 6;
     d.tamano(8);
     d.colorTexto(90);
     d.texto("Por qué este cálculo", 14, y);
     y += 4;
-    for (const json& nota : notas) {
-      for (const std::string& linea : d.dividirTexto("• " + (nota.is_string() ? nota.get<std::string>() : ""), 182)) {
+    for (const std::string& nota : notas) {
+      for (const std::string& linea : d.dividirTexto("• " + nota, 182)) {
         if (y > 285) {
           d.nuevaPagina();
           y = 20;

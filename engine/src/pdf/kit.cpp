@@ -1,5 +1,7 @@
 #include "pdf/kit.hpp"
 
+#include "core/error.hpp"
+
 namespace rendopak::pdf {
 
 const char* const webFabricante = "https://velmora.ec";
@@ -9,6 +11,32 @@ const char* const enlaceCodigoTrabajo = "https://www.defensoria.gob.ec/wp-conten
 const char* const enlaceLeyDiscapacidades =
     "https://www.consejodiscapacidades.gob.ec/wp-content/uploads/downloads/2014/02/ley_organica_discapacidades.pdf";
 const char* const enlaceIess = "https://www.iess.gob.ec";
+
+namespace {
+
+const std::pair<const char*, const char*> kNombresArchivo[] = {
+    {"liquidacion", "liquidacion-rendopak.pdf"},   {"actaFiniquito", "acta-finiquito-rendopak.pdf"},
+    {"rolDePagos", "rol-de-pagos-rendopak.pdf"},   {"horasExtra", "horas-extra-rendopak.pdf"},
+    {"proforma", "proforma-rendopak.pdf"},         {"recibo", "recibo-rendopak.pdf"},
+    {"contrato", "contrato-rendopak.pdf"},         {"carta", "carta-rendopak.pdf"},
+    {"cartaCobro", "carta-cobro-rendopak.pdf"},    {"pagare", "pagare-rendopak.pdf"},
+    {"catalogo", "catalogo-rendopak.pdf"},         {"caja", "caja-rendopak.pdf"},
+    {"qr", "qr-rendopak.pdf"},                     {"hojaDeVida", "hoja-de-vida-rendopak.pdf"},
+};
+
+}  // namespace
+
+std::map<std::string, std::string> nombresArchivoPdf() {
+  std::map<std::string, std::string> m;
+  for (const auto& [clave, nombre] : kNombresArchivo) m.emplace(clave, nombre);
+  return m;
+}
+
+std::string nombreArchivoPdf(std::string_view clave) {
+  for (const auto& [c, nombre] : kNombresArchivo)
+    if (clave == c) return nombre;
+  throw rendopak::ErrorMotor("documento sin nombre de archivo: " + std::string(clave));
+}
 
 Documento crearPdf() { return Documento(); }
 

@@ -2,6 +2,8 @@
 // state as its last step says; generators rely on it.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "pdf/documento.hpp"
@@ -13,6 +15,11 @@ extern const char* const webFabricante;
 extern const char* const enlaceCodigoTrabajo;
 extern const char* const enlaceLeyDiscapacidades;
 extern const char* const enlaceIess;
+
+// The file name of each document by the key the site uses ("liquidacion" →
+// "liquidacion-rendopak.pdf"); an unknown key is an ErrorMotor.
+std::map<std::string, std::string> nombresArchivoPdf();
+std::string nombreArchivoPdf(std::string_view clave);
 
 Documento crearPdf();
 // Navy band 210 × 22 with the title; leaves text black, size 9, fill navy.

@@ -1,0 +1,19 @@
+#include "labour/liquidacion.hpp"
+#include "labour/pdf_liquidacion.hpp"
+#include "registro.hpp"
+
+namespace rendopak {
+
+void registrarLabour(Registro& r) {
+  r.funcion("calcularLiquidacion", calcularLiquidacion);
+  r.funcion("diasEntre", diasEntre, {"La fecha inicial", "La fecha final"});
+  r.funcion("medirTiempoServicio", medirTiempoServicio, {"La fecha de ingreso", "La fecha de salida"});
+  r.funcion("inicioDecimoTercero", inicioDecimoTercero, {"La fecha de salida"});
+  r.funcion("inicioDecimoCuarto", inicioDecimoCuarto, {"La fecha de salida"});
+  r.funcion("etiquetaMotivo", etiquetaMotivo);
+  r.funcion("motivoEnTexto", motivoEnTexto);
+  r.funcion("opcionesLiquidacion", opcionesLiquidacion);
+  r.pdf("pdfLiquidacion", pdfLiquidacion);
+}
+
+}  // namespace rendopak
