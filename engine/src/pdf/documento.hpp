@@ -14,6 +14,12 @@ enum class Estilo { Normal, Negrita, Cursiva };
 enum class Alineacion { Izquierda, Derecha, Centro };
 enum class Pintura { Relleno, Borde, RellenoYBorde };
 
+// Red, green, blue, each 0–255.
+struct Color {
+  int r = 0, g = 0, b = 0;
+  bool operator==(const Color&) const = default;
+};
+
 class Documento {
  public:
   // Defaults: A4 portrait, Helvetica normal 16 pt, black text/fill/draw, line width 0.200025 mm.
@@ -25,16 +31,24 @@ class Documento {
   // Colours: grey level or red, green, blue, each 0–255.
   void colorRelleno(int gris);
   void colorRelleno(int r, int g, int b);
+  void colorRelleno(Color c);
   void colorTexto(int gris);
   void colorTexto(int r, int g, int b);
+  void colorTexto(Color c);
   void colorTrazo(int gris);
   void colorTrazo(int r, int g, int b);
+  void colorTrazo(Color c);
+  // The colours in force, each channel held to 0–255.
+  Color colorRellenoActual() const;
+  Color colorTextoActual() const;
+  Color colorTrazoActual() const;
 
   void fuente(Estilo e);
   Estilo fuenteActual() const;
   void tamano(double puntos);
   double tamanoActual() const;
   void grosorLinea(double mm);
+  double grosorLineaActual() const;
 
   // Text is UTF-8; characters outside Windows-1252 print as "?". A text with line
   // ends is written as a list of lines.
