@@ -1,5 +1,6 @@
 // GTK 4 + WebKitGTK 6 backend.
 #include "abridor.hpp"
+#include "almacen_gtk.hpp"
 #include "control_gtk.hpp"
 #include "descargas.hpp"
 #include "plataforma.hpp"
@@ -26,8 +27,10 @@ public:
 
   ~PlataformaGtk() override {
     control_.reset();
+    almacen_.reset();  // every request already received reaches the disk
     if (app_) g_object_unref(app_);
     if (contenido_) g_object_unref(contenido_);
+    if (contenidoPrincipal_) g_object_unref(contenidoPrincipal_);
     if (ajustes_) g_object_unref(ajustes_);
     if (sesion_) g_object_unref(sesion_);
     if (contexto_) g_object_unref(contexto_);
@@ -71,16 +74,18 @@ private:
   GtkApplication* app_ = nullptr;
   WebKitWebContext* contexto_ = nullptr;
   WebKitNetworkSession* sesion_ = nullptr;
-  WebKitUserContentManager* contenido_ = nullptr;
+  WebKitUserContentManager* contenido_ = nullptr;           // windows opened by the page
+  WebKitUserContentManager* contenidoPrincipal_ = nullptr;  // the main view: also reaches the store
   WebKitSettings* ajustes_ = nullptr;
   GtkWindow* principal_ = nullptr;
   WebKitWebView* vistaPrincipal_ = nullptr;
   bool cargada_ = false;
   bool tamanoCorregido_ = false;
   std::optional<std::string> fallo_;
-  std::string carpetaDatos_, carpetaCache_;
+  std::string carpetaDatos_, carpetaCache_, carpetaAlmacen_;
   std::vector<WebKitWebView*> vistas_;  // open views, oldest first (the main one first)
   std::unique_ptr<ControlGtk> control_;
+  std::unique_ptr<AlmacenGtk> almacen_;
 
   void cerrarTodo() {
     for (GList* l = gtk_application_get_windows(app_); l; l = l->next) gtk_window_close(GTK_WINDOW(l->data));
@@ -90,6 +95,7 @@ private:
     const std::string id(config_.idAplicacion);
     carpetaDatos_ = std::string(g_get_user_data_dir()) + "/" + id + "/webkit";
     carpetaCache_ = std::string(g_get_user_cache_dir()) + "/" + id + "/webkit";
+    carpetaAlmacen_ = std::string(g_get_user_data_dir()) + "/" + id + "/almacen";  // made on first use
     for (const auto& c : {carpetaDatos_, carpetaCache_})
       if (g_mkdir_with_parents(c.c_str(), 0700) != 0)
         return "no se pudo crear la carpeta del perfil " + c + ": " + g_strerror(errno);
@@ -136,21 +142,34 @@ private:
     // PDFs are opened in a new window after they are generated, possibly after the click's gesture expired.
     webkit_settings_set_javascript_can_open_windows_automatically(ajustes_, TRUE);
 
-    contenido_ = webkit_user_content_manager_new();
+    contenido_ = nuevoContenido();
+    // Only the main view, which shows nothing but the site, can reach the store.
+    contenidoPrincipal_ = nuevoContenido();
+    almacen_ = std::make_unique<AlmacenGtk>(carpetaAlmacen_, [this] {
+      const char* uri = vistaPrincipal_ ? webkit_web_view_get_uri(vistaPrincipal_) : nullptr;
+      return uri && g_str_has_prefix(uri, (std::string(config_.origen) + "/").c_str());
+    });
+    almacen_->registrar(contenidoPrincipal_, std::string(config_.esquema));
+  }
+
+  // The link opener and the presence mark, which every page gets.
+  WebKitUserContentManager* nuevoContenido() {
+    WebKitUserContentManager* contenido = webkit_user_content_manager_new();
     const std::string mundo(abridor::mundo), manejador(abridor::manejador);
     WebKitUserScript* abridorScript = webkit_user_script_new_for_world(
         abridor::scriptAbridor, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
         mundo.c_str(), nullptr, nullptr);
-    webkit_user_content_manager_add_script(contenido_, abridorScript);
+    webkit_user_content_manager_add_script(contenido, abridorScript);
     webkit_user_script_unref(abridorScript);
     WebKitUserScript* presencia =
         webkit_user_script_new(abridor::scriptPresencia, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(contenido_, presencia);
+    webkit_user_content_manager_add_script(contenido, presencia);
     webkit_user_script_unref(presencia);
-    webkit_user_content_manager_register_script_message_handler(contenido_, manejador.c_str(), mundo.c_str());
-    g_signal_connect(contenido_, ("script-message-received::" + manejador).c_str(),
+    webkit_user_content_manager_register_script_message_handler(contenido, manejador.c_str(), mundo.c_str());
+    g_signal_connect(contenido, ("script-message-received::" + manejador).c_str(),
                      G_CALLBACK(&PlataformaGtk::alMensaje), this);
+    return contenido;
   }
 
   // ---- the private scheme ----
@@ -207,7 +226,7 @@ private:
                                        opciones_.automatizada, nullptr));
     else
       v = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", contexto_, "network-session", sesion_,
-                                       "user-content-manager", contenido_, "settings", ajustes_,
+                                       "user-content-manager", contenidoPrincipal_, "settings", ajustes_,
                                        "is-controlled-by-automation", opciones_.automatizada, nullptr));
     vistas_.push_back(v);
     g_object_weak_ref(G_OBJECT(v), +[](gpointer yo, GObject* muerta) {
@@ -335,7 +354,9 @@ private:
     g_signal_connect(sesion, "create-web-view", G_CALLBACK(&PlataformaGtk::alAutomatizarVista), datos);
   }
 
-  // window.open (a PDF shown in WebKit's viewer): a related view in its own window.
+  // window.open (a PDF shown in WebKit's viewer): a related view in its own window. WebKit
+  // builds it from the opener's configuration, user content included (the content manager
+  // given here is not used): the store's guard script keeps the handler out of its documents.
   static GtkWidget* alCrear(WebKitWebView* vista, WebKitNavigationAction*, gpointer datos) {
     auto* yo = static_cast<PlataformaGtk*>(datos);
     WebKitWebView* nueva = yo->nuevaVista(vista);
