@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/aritmetica.hpp"
 #include "core/formato.hpp"
+#include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
 
 namespace rendopak {
@@ -13,69 +13,67 @@ pdf::Documento pdfLiquidacion(const std::optional<ResultadoLiquidacion>& dado, c
 
   pdf::Documento d = pdf::crearPdf();
   pdf::bandaTitulo(d, "Liquidación referencial");
+  pdf::Flujo f(d, 32);
 
-  double y = 32;
-  d.tamano(10);
-  d.colorTexto(110);
-  d.texto("Motivo: " + etiquetaMotivo(datos.motivo) + ".    Sueldo: " + dinero(datos.sueldo),
-          14, y);
-  y += 5;
-  const TiempoServicio& t = resultado.tiempo;
-  d.texto("Periodo: " + datos.fechaIngreso + " a " + datos.fechaSalida + "  (" + std::to_string(t.anios) + "a " +
-              std::to_string(t.meses) + "m " + std::to_string(t.dias) + "d)",
-          14, y);
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(10);
+    d.colorTexto(110);
+    // What may be typed (an unknown cause, dates of an edited backup) gives way
+    // to the fixed words and the amounts.
+    const std::string sueldo = ".    Sueldo: " + dinero(datos.sueldo);
+    const std::string motivo = pdf::ajustarLinea(d, etiquetaMotivo(datos.motivo),
+                                                 182 - d.anchoTexto("Motivo: " + sueldo));
+    f.renglon("Motivo: " + motivo + sueldo, {.interlineado = 5});
+    const TiempoServicio& t = resultado.tiempo;
+    const std::string tiempo = "  (" + std::to_string(t.anios) + "a " + std::to_string(t.meses) + "m " +
+                               std::to_string(t.dias) + "d)";
+    const double fecha = (182 - d.anchoTexto("Periodo:  a " + tiempo)) / 2;
+    f.renglon("Periodo: " + pdf::ajustarLinea(d, datos.fechaIngreso, fecha) + " a " +
+                  pdf::ajustarLinea(d, datos.fechaSalida, fecha) + tiempo,
+              {.interlineado = 11});
+  }
 
-  y += 11;
-  d.tamano(11);
-  int i = 0;
-  for (const Rubro& r : resultado.rubros) {
-    // Only a hand-made result can hold this many lines; keep them on paper.
-    if (y > 285) {
-      d.nuevaPagina();
-      y = 20;
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(11);
+    int i = 0;
+    for (const Rubro& r : resultado.rubros) {
+      pdf::filaCebra(d, r.concepto, dinero(r.valor), f.reservar(), i++);
+      f.avanzar(7);
     }
-    pdf::filaCebra(d, r.concepto, dinero(r.valor), y, i++);
-    y += 7;
   }
 
-  y += 5;
-  if (y > 268) {
-    d.nuevaPagina();
-    y = 20;
+  f.avanzar(5);
+  {
+    pdf::GuardaEstilo g(d);
+    f.continuarEn(pdf::cajaTotal(d, "Total referencial", dinero(resultado.total), f.reservar(17)));
   }
-  y = pdf::cajaTotal(d, "Total referencial", dinero(resultado.total), y);
 
-  const auto& notas = resultado.notas;
-  if (!notas.empty()) {
-    y += 6;
+  if (!resultado.notas.empty()) {
+    pdf::GuardaEstilo g(d);
+    f.avanzar(6);
     d.tamano(8);
     d.colorTexto(90);
-    d.texto("Por qué este cálculo", 14, y);
-    y += 4;
-    for (const std::string& nota : notas) {
-      for (const std::string& linea : d.dividirTexto("• " + nota, 182)) {
-        if (y > 285) {
-          d.nuevaPagina();
-          y = 20;
-        }
-        d.texto(linea, 14, y);
-        y += 4;
-      }
-    }
-    y += 2;
+    // The heading stays with the first line of the notes.
+    d.texto("Por qué este cálculo", 14, f.reservar(4));
+    f.avanzar(4);
+    for (const std::string& nota : resultado.notas) f.parrafo("• " + nota, {.x = 14, .ancho = 182, .interlineado = 4});
+    f.avanzar(2);
   }
 
-  if (y > 272) {
-    d.nuevaPagina();
-    y = 20;
+  {
+    pdf::GuardaEstilo g(d);
+    const double y = f.reservar(13);
+    d.tamano(8);
+    d.colorTexto(120);
+    d.texto("Base: Art. 188, 185, 111, 113, 71, 196 y 195.3 del Código del Trabajo y Art. 51 LOD. Referencial;", 14,
+            y + 4);
+    d.texto("no sustituye el Acta de Finiquito del SUT del Ministerio de Trabajo.", 14, y + 8);
+    d.colorTexto(180, 83, 9);
+    d.textoConEnlace("Leer el Código del Trabajo", 14, y + 13, pdf::enlaceCodigoTrabajo);
+    f.continuarEn(y + 13);
   }
-  d.tamano(8);
-  d.colorTexto(120);
-  d.texto("Base: Art. 188, 185, 111, 113, 71, 196 y 195.3 del Código del Trabajo y Art. 51 LOD. Referencial;", 14,
-          y + 4);
-  d.texto("no sustituye el Acta de Finiquito del SUT del Ministerio de Trabajo.", 14, y + 8);
-  d.colorTexto(180, 83, 9);
-  d.textoConEnlace("Leer el Código del Trabajo", 14, y + 13, pdf::enlaceCodigoTrabajo);
 
   pdf::piePagina(d);
   return d;

@@ -1,6 +1,7 @@
 #include "pdf/kit.hpp"
 
 #include "core/error.hpp"
+#include "pdf/flujo.hpp"
 
 namespace rendopak::pdf {
 
@@ -43,9 +44,12 @@ Documento crearPdf() { return Documento(); }
 void bandaTitulo(Documento& d, std::string_view titulo) {
   d.colorRelleno(12, 35, 64);
   d.rect(0, 0, 210, 22, Pintura::Relleno);
+  d.tamano(9);
+  const double marca = d.anchoTexto("RendoPak");
   d.colorTexto(255);
   d.tamano(15);
-  d.texto(titulo, 14, 14);
+  // A typed title stops short of the brand name.
+  d.texto(ajustarLinea(d, titulo, 196 - marca - 6 - 14), 14, 14);
   d.colorTexto(200, 212, 228);
   d.tamano(9);
   d.texto("RendoPak", 196, 14, Alineacion::Derecha);
@@ -58,8 +62,10 @@ void filaCebra(Documento& d, std::string_view etiqueta, std::string_view monto, 
     d.rect(14, y - 4.6, 182, 7, Pintura::Relleno);
   }
   d.colorTexto(0);
-  d.texto(etiqueta, 16, y);
-  d.texto(monto, 194, y, Alineacion::Derecha);
+  // The label stops 4 mm short of the amount, whatever was typed.
+  const std::string m = ajustarLinea(d, monto, 178);
+  d.texto(ajustarLinea(d, etiqueta, 194 - d.anchoTexto(m) - 4 - 16), 16, y);
+  d.texto(m, 194, y, Alineacion::Derecha);
 }
 
 double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto, double y) {
@@ -68,8 +74,9 @@ double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto
   d.colorTexto(255);
   d.fuente(Estilo::Negrita);
   d.tamano(12);
-  d.texto(etiqueta, 120, y + 8);
-  d.texto(monto, 192, y + 8, Alineacion::Derecha);
+  const std::string m = ajustarLinea(d, monto, 72);
+  d.texto(ajustarLinea(d, etiqueta, 192 - d.anchoTexto(m) - 3 - 120), 120, y + 8);
+  d.texto(m, 192, y + 8, Alineacion::Derecha);
   d.fuente(Estilo::Normal);
   d.colorTexto(0);
   return y + 17;

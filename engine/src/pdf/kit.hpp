@@ -22,6 +22,9 @@ std::map<std::string, std::string> nombresArchivoPdf();
 std::string nombreArchivoPdf(std::string_view clave);
 
 Documento crearPdf();
+// Texts that would not fit their place end in "…" (measured width), so a label
+// never runs into its amount or off the page.
+
 // Navy band 210 × 22 with the title; leaves text black, size 9, fill navy.
 void bandaTitulo(Documento& d, std::string_view titulo);
 // One row; odd indices shaded. Uses the caller's font and size.

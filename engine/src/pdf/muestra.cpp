@@ -1,42 +1,46 @@
 #include "pdf/muestra.hpp"
 
+#include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
 
 namespace rendopak::pdf {
 
 Documento pdfMuestra(const DatosMuestra& m) {
-  Documento doc = crearPdf();
-  bandaTitulo(doc, m.titulo.empty() ? "Muestra" : m.titulo);
-  double y = 32;
-  doc.tamano(11);
-  int i = 0;
-  for (const auto& f : m.filas) {
-    filaCebra(doc, f.concepto, f.valor, y, i++);
-    y += 7;
-  }
-  if (m.total) {
-    y = cajaTotal(doc, m.total->etiqueta, m.total->monto, y + 2);
-    doc.colorTexto(180, 83, 9);
-    doc.tamano(9);
-    doc.textoConEnlace("Leer el Código del Trabajo", 14, y, enlaceCodigoTrabajo);
-    doc.colorTexto(0);
-    y += 8;
-  }
-  if (!m.firma.empty() && doc.imagen(m.firma, 14, y, 80, 30)) y += 36;
-  if (!m.texto.empty()) {
-    doc.tamano(11);
-    const double paso = 11 * 1.15 * 25.4 / 72;
-    for (const auto& l : doc.dividirTexto(m.texto, 182)) {
-      if (y > 280) {
-        doc.nuevaPagina();
-        y = 20;
-      }
-      doc.texto(l, 14, y);
-      y += paso;
+  Documento d = crearPdf();
+  bandaTitulo(d, m.titulo.empty() ? "Muestra" : m.titulo);
+  Flujo f(d, 32, 280);
+  {
+    GuardaEstilo g(d);
+    d.tamano(11);
+    int i = 0;
+    for (const auto& fila : m.filas) {
+      filaCebra(d, fila.concepto, fila.valor, f.reservar(), i++);
+      f.avanzar(7);
     }
   }
-  piePagina(doc);
-  return doc;
+  if (m.total) {
+    GuardaEstilo g(d);
+    f.avanzar(2);
+    f.continuarEn(cajaTotal(d, m.total->etiqueta, m.total->monto, f.reservar(17)));
+    d.colorTexto(180, 83, 9);
+    d.tamano(9);
+    const double y = f.reservar();
+    d.textoConEnlace("Leer el Código del Trabajo", 14, y, enlaceCodigoTrabajo);
+    f.avanzar(8);
+  }
+  if (!m.firma.empty() || !m.nombre.empty()) {
+    bloqueFirma(f, {.columnas = {{.imagen = m.firma, .x1 = 14, .x2 = 80, .nombre = m.nombre, .leyenda = "Firma"}},
+                    .alineacion = Alineacion::Izquierda,
+                    .reglaBajoCursor = 22});
+    f.avanzar(10);
+  }
+  if (!m.texto.empty()) {
+    GuardaEstilo g(d);
+    d.tamano(11);
+    f.parrafo(m.texto);
+  }
+  piePagina(d);
+  return d;
 }
 
 }  // namespace rendopak::pdf
