@@ -202,7 +202,7 @@ export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, 
     get registro() { return registro; },
     // Closes the window as a user would and waits for the program to end (then Xvfb).
     async cerrar() {
-      if (canal && proc.exitCode === null) await Promise.race([pedir('cerrar').catch(() => {}), limiteDe(5000)]);
+      if (canal && proc.exitCode === null && proc.signalCode === null) await Promise.race([pedir('cerrar').catch(() => {}), limiteDe(5000)]);
       if (!(await esperarSalida(proc, 20000))) {
         terminarGrupo(proc);
         if (!(await esperarSalida(proc))) terminarGrupo(proc, 'SIGKILL');
