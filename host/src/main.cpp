@@ -10,9 +10,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--automation") == 0) opciones.automatizada = true;
   auto plataforma = rendopak::crearPlataforma(rendopak::configuracion, opciones, argc > 0 ? argv[0] : "rendopak");
-  if (auto error = plataforma->ejecutar()) {
-    std::fprintf(stderr, "error al iniciar RendoPak: %s\n", error->c_str());
-    return 1;
+  const auto salida = plataforma->ejecutar();
+  if (salida.error) {
+    std::fprintf(stderr, "error al iniciar RendoPak: %s\n", salida.error->c_str());
+    return salida.estado != 0 ? salida.estado : 1;
   }
-  return 0;
+  return salida.estado;
 }

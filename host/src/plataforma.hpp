@@ -13,12 +13,16 @@ struct OpcionesPlataforma {
   bool automatizada = false;  // started by a WebDriver for tests: the view is built for automation
 };
 
+struct Salida {
+  int estado = 0;                    // the process's exit status
+  std::optional<std::string> error;  // why the program could not start (no display, no profile folder, the web view fails)
+};
+
 class Plataforma {
 public:
   virtual ~Plataforma() = default;
-  // Opens the window and runs until it is closed. Returns the reason when the
-  // program cannot start (no display, no profile folder, the web view fails).
-  virtual std::optional<std::string> ejecutar() = 0;
+  // Opens the window and runs until it is closed; or hands over to the copy already running.
+  virtual Salida ejecutar() = 0;
 };
 
 std::unique_ptr<Plataforma> crearPlataforma(const Configuracion& config, const OpcionesPlataforma& opciones,

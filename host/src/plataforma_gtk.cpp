@@ -1,6 +1,7 @@
 // GTK 4 + WebKitGTK 6 backend.
 #include "abridor.hpp"
 #include "almacen_gtk.hpp"
+#include "bloqueo.hpp"
 #include "control_gtk.hpp"
 #include "descargas.hpp"
 #include "plataforma.hpp"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 #include <webkit/webkit.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -36,23 +38,56 @@ public:
     if (contexto_) g_object_unref(contexto_);
   }
 
-  std::optional<std::string> ejecutar() override {
+  Salida ejecutar() override {
     // Before anything else, so that a missing display is our own clean failure.
     if (!gtk_init_check()) {
       const char* pantalla = g_getenv("WAYLAND_DISPLAY");
       if (!pantalla || !*pantalla) pantalla = g_getenv("DISPLAY");
-      return std::string("no se pudo abrir la pantalla") +
-             (pantalla && *pantalla ? std::string(" «") + pantalla + "»" : std::string(" (no hay ninguna)"));
+      return fallo(std::string("no se pudo abrir la pantalla") +
+                   (pantalla && *pantalla ? std::string(" «") + pantalla + "»" : std::string(" (no hay ninguna)")));
     }
-    if (auto error = prepararPerfil()) return error;
-    agregarIconos();
-    prepararVisor();
 
-    app_ = gtk_application_new(std::string(config_.idAplicacion).c_str(), G_APPLICATION_NON_UNIQUE);
+    // One copy per session: a second start hands over to the first. WebDriver runs start several.
+    const auto flags = opciones_.automatizada ? G_APPLICATION_NON_UNIQUE : static_cast<GApplicationFlags>(0);
+    app_ = gtk_application_new(std::string(config_.idAplicacion).c_str(), flags);
     g_signal_connect(app_, "activate", G_CALLBACK(+[](GApplication*, gpointer yo) {
                        static_cast<PlataformaGtk*>(yo)->alActivar();
                      }),
                      this);
+    GError* error = nullptr;
+    if (!g_application_register(G_APPLICATION(app_), nullptr, &error)) {
+      std::string motivo = error->message;
+      g_error_free(error);
+      return fallo("no se pudo registrar la aplicación: " + motivo);
+    }
+    if (g_application_get_is_remote(G_APPLICATION(app_))) {
+      // The running copy brings its window to the front; this one leaves the profile alone.
+      g_application_activate(G_APPLICATION(app_));
+      if (GDBusConnection* bus = g_application_get_dbus_connection(G_APPLICATION(app_)))
+        g_dbus_connection_flush_sync(bus, nullptr, nullptr);
+      return {};
+    }
+    // Without a session bus every start is a first one; the lock on the profile still keeps one writer.
+    if (!opciones_.automatizada) {
+      const std::string carpeta = std::string(g_get_user_data_dir()) + "/" + std::string(config_.idAplicacion);
+      if (g_mkdir_with_parents(carpeta.c_str(), 0700) != 0)
+        return fallo("no se pudo crear la carpeta del perfil " + carpeta + ": " + g_strerror(errno));
+      const std::string ruta = carpeta + "/rendopak.lock";
+      switch (bloqueo_.tomar(ruta)) {
+        case Bloqueo::Resultado::tomado:
+          break;
+        case Bloqueo::Resultado::ocupado:
+          avisarYaAbierto();
+          return {.estado = 1};
+        case Bloqueo::Resultado::fallo:
+          return fallo("no se pudo abrir " + ruta + ": " + g_strerror(bloqueo_.error()));
+      }
+    }
+
+    if (auto error = prepararPerfil()) return fallo(*error);
+    agregarIconos();
+    prepararVisor();
+
     // Ending the session (SIGTERM, Ctrl+C) closes the window like the user would, so the store is flushed.
     for (int senal : {SIGTERM, SIGINT, SIGHUP})
       g_unix_signal_add(senal, +[](gpointer yo) -> gboolean {
@@ -62,9 +97,9 @@ public:
     // GApplication gets only the program name: the program has no options of its own.
     char* args[] = {const_cast<char*>(programa_), nullptr};
     const int estado = g_application_run(G_APPLICATION(app_), 1, args);
-    if (fallo_) return fallo_;
-    if (estado != 0) return std::string("la aplicación terminó con estado ") + std::to_string(estado);
-    return std::nullopt;
+    if (fallo_) return fallo(*fallo_);
+    if (estado != 0) return fallo(std::string("la aplicación terminó con estado ") + std::to_string(estado));
+    return {};
   }
 
 private:
@@ -86,6 +121,45 @@ private:
   std::vector<WebKitWebView*> vistas_;  // open views, oldest first (the main one first)
   std::unique_ptr<ControlGtk> control_;
   std::unique_ptr<AlmacenGtk> almacen_;
+  Bloqueo bloqueo_;  // held until the process ends
+  bool activada_ = false;
+
+  static Salida fallo(std::string motivo) { return {.estado = 1, .error = std::move(motivo)}; }
+
+  // Another copy of the program has this profile (no session bus told us so earlier). The
+  // program has no console: the message goes to standard error and to a small window that
+  // waits for "Aceptar". Nothing of the profile is touched.
+  void avisarYaAbierto() {
+    static constexpr const char* mensaje = "RendoPak ya está abierto";
+    std::fputs(mensaje, stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    GtkWidget* ventana = gtk_window_new();
+    gtk_window_set_title(GTK_WINDOW(ventana), mensaje);
+    gtk_window_set_resizable(GTK_WINDOW(ventana), FALSE);
+    gtk_window_set_icon_name(GTK_WINDOW(ventana), std::string(config_.idAplicacion).c_str());
+    GtkWidget* caja = gtk_box_new(GTK_ORIENTATION_VERTICAL, 12);
+    for (auto margen : {gtk_widget_set_margin_top, gtk_widget_set_margin_bottom, gtk_widget_set_margin_start,
+                        gtk_widget_set_margin_end})
+      margen(caja, 24);
+    GtkWidget* titulo = gtk_label_new(mensaje);
+    gtk_widget_add_css_class(titulo, "title-3");
+    gtk_box_append(GTK_BOX(caja), titulo);
+    gtk_box_append(GTK_BOX(caja), gtk_label_new("Use la ventana de RendoPak que ya tiene abierta."));
+    GtkWidget* aceptar = gtk_button_new_with_label("Aceptar");
+    gtk_widget_set_halign(aceptar, GTK_ALIGN_END);
+    gtk_widget_add_css_class(aceptar, "suggested-action");
+    gtk_box_append(GTK_BOX(caja), aceptar);
+    gtk_window_set_child(GTK_WINDOW(ventana), caja);
+    gtk_window_set_default_widget(GTK_WINDOW(ventana), aceptar);
+    gtk_window_set_focus(GTK_WINDOW(ventana), aceptar);
+    GMainLoop* bucle = g_main_loop_new(nullptr, FALSE);
+    g_signal_connect_swapped(aceptar, "clicked", G_CALLBACK(gtk_window_destroy), ventana);
+    g_signal_connect_swapped(ventana, "destroy", G_CALLBACK(g_main_loop_quit), bucle);
+    gtk_window_present(GTK_WINDOW(ventana));
+    g_main_loop_run(bucle);
+    g_main_loop_unref(bucle);
+  }
 
   void cerrarTodo() {
     for (GList* l = gtk_application_get_windows(app_); l; l = l->next) gtk_window_close(GTK_WINDOW(l->data));
@@ -206,6 +280,12 @@ private:
   // ---- windows ----
 
   void alActivar() {
+    // Started again while running: the same window comes to the front.
+    if (activada_) {
+      if (principal_) gtk_window_present(principal_);
+      return;
+    }
+    activada_ = true;
     if (const char* socket = g_getenv("RENDOPAK_CONTROL"); socket && *socket) {
       control_ = std::make_unique<ControlGtk>(vistas_, [this] { cerrarTodo(); });
       control_->conectarControl(socket);
