@@ -7,6 +7,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { abrir } from './navegador.mjs';
+import { escribirClave, leerClave } from './almacen.mjs';
 
 const CLAVE = 'rendopak:liquidaciones';
 const RESULTADO = '[data-guia="resultado"]';
@@ -33,7 +34,10 @@ after(async () => {
 beforeEach(async () => {
 	await p.goto(b.url + '/liquidacion/');
 	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-	await p.evaluate((k) => localStorage.removeItem(k), CLAVE);
+	await escribirClave(p, CLAVE, null);
+	// The page read the store when it opened: open it again on the empty list.
+	await p.reload();
+	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 });
 
 async function llenar(sueldo = '482', ingreso = '2020-01-01', salida = '2025-01-01') {
@@ -43,7 +47,7 @@ async function llenar(sueldo = '482', ingreso = '2020-01-01', salida = '2025-01-
 }
 
 const total = () => p.locator(`${RESULTADO} [data-prueba="total"]`);
-const registros = () => p.evaluate((k) => JSON.parse(localStorage.getItem(k) ?? '[]'), CLAVE);
+const registros = () => leerClave(p, CLAVE);
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 
 test('el caso de 482 se calcula en vivo; fechas al revés ocultan el resultado', async () => {
@@ -121,7 +125,7 @@ test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un regi
 test('un guardado rechazado muestra el aviso de error y no el de éxito', async () => {
 	await llenar();
 	await p.evaluate(() => {
-		Storage.prototype.setItem = () => {
+		IDBObjectStore.prototype.put = () => {
 			throw new DOMException('lleno', 'QuotaExceededError');
 		};
 	});

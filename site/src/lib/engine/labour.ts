@@ -1,9 +1,9 @@
 // Labour calculators.
-import { llamar } from './motor';
-import type { TasasLegales } from './core';
+import { llamar, llamarPdf } from './motor';
+import type { Numerico, TasasLegales } from './core';
 
 /** A number, or the raw text of a number input that does not read as one. */
-export type Cantidad = number | string;
+export type Cantidad = Numerico;
 
 export type MotivoSalida = 'despido_intempestivo' | 'desahucio' | 'renuncia' | 'mutuo_acuerdo';
 export type Region = 'sierra_oriente' | 'costa_galapagos';
@@ -79,4 +79,36 @@ export function etiquetaMotivo(codigo: string): string {
 /** "despido intempestivo", …, for use inside a sentence. */
 export function motivoEnTexto(codigo: string): string {
 	return llamar<string>('motivoEnTexto', codigo);
+}
+
+/** One choice of a select: the code the record holds and the label the form shows. */
+export interface Opcion {
+	valor: string;
+	etiqueta: string;
+}
+
+export interface OpcionesLiquidacion {
+	motivos: readonly Opcion[];
+	regiones: readonly Opcion[];
+	protecciones: readonly Opcion[];
+}
+
+let opciones: OpcionesLiquidacion | null = null;
+
+/** The severance form's choices, in order, with their labels (read once). */
+export function opcionesLiquidacion(): OpcionesLiquidacion {
+	opciones ??= Object.freeze(llamar<OpcionesLiquidacion>('opcionesLiquidacion'));
+	return opciones;
+}
+
+/**
+ * The severance PDF. Without a result (null) it is computed from the data, as the
+ * history page does with a stored record. `imprimir` sets print-on-open in the file.
+ */
+export function pdfLiquidacion(
+	resultado: ResultadoLiquidacion | null,
+	datos: DatosLiquidacion,
+	imprimir = false
+): Uint8Array {
+	return llamarPdf('pdfLiquidacion', [resultado, datos], imprimir);
 }

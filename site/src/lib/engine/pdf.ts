@@ -1,5 +1,5 @@
 // PDF kit: the legal links and the maker's address, document file names, image sizes.
-import { llamar } from './motor';
+import { llamar, llamarPdf } from './motor';
 
 export type ModoPdf = 'descargar' | 'imprimir' | 'compartir';
 
@@ -51,7 +51,10 @@ export function nombresArchivoPdf(): Readonly<Record<DocumentoPdf, string>> {
 	nombres ??= Object.freeze(llamar<Record<DocumentoPdf, string>>('nombresArchivoPdf'));
 	return nombres;
 }
-export const nombreArchivoPdf = (documento: DocumentoPdf): string => nombresArchivoPdf()[documento];
+/** One document's file name, from the same table. */
+export function nombreArchivoPdf(documento: DocumentoPdf): string {
+	return nombresArchivoPdf()[documento];
+}
 
 /** Natural size in pixels of a PNG or JPEG data URL, or null when it cannot be decoded. Never fails. */
 export async function medidasImagen(dataUrl: string): Promise<MedidasImagen | null> {
@@ -60,4 +63,25 @@ export async function medidasImagen(dataUrl: string): Promise<MedidasImagen | nu
 	} catch {
 		return null;
 	}
+}
+
+/** The kit's sample page: {titulo, filas: [{concepto, valor}], total: {etiqueta, monto}, firma, texto}. */
+export interface DatosMuestra {
+	titulo?: string;
+	filas?: { concepto: string; valor: string }[];
+	total?: { etiqueta: string; monto: string };
+	firma?: string;
+	texto?: string;
+}
+
+export function pdfMuestra(datos: DatosMuestra, imprimir = false): Uint8Array {
+	return llamarPdf('pdfMuestra', [datos], imprimir);
+}
+
+/**
+ * A signature PNG from the pad as a small palette PNG with the same strokes
+ * ("" stays ""; anything that is not a one-ink drawing comes back unchanged).
+ */
+export function firmaCompacta(dataUrl: string): string {
+	return llamar<string>('firmaCompacta', dataUrl);
 }

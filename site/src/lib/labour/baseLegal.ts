@@ -1,6 +1,6 @@
-// The legal references shown under the labour calculators. The wording is the
-// lists' own (the percentages are not read from the rates).
-import { enlacesLegales } from '$lib/engine';
+// The legal references shown under the labour calculators. The percentages that
+// are legal rates come from TasasLegales, so the panel follows the yearly revision.
+import { enlacesLegales, numeroCorto, tasasLegales, type TasasLegales } from '$lib/engine';
 
 export interface ArticuloLegal {
 	/** Short name of the article, unique within its list. */
@@ -13,16 +13,22 @@ export interface ArticuloLegal {
 /** The item type under the name the pages use. */
 export type BaseLegal = ArticuloLegal;
 
-/** Item whose address comes from the engine when it is read (after the engine has loaded). */
-function conEnlace(art: string, tema: string, clave: 'enlaceLeyDiscapacidades' | 'enlaceIess'): ArticuloLegal {
-	return {
-		art,
-		tema,
-		get url() {
-			return enlacesLegales()[clave];
-		}
-	};
+type Clave = 'enlaceLeyDiscapacidades' | 'enlaceIess';
+
+/**
+ * An item whose rate-bearing topic and address are read from the engine when shown
+ * (after it has loaded), not when this module loads.
+ */
+function articulo(art: string, tema: string | ((t: TasasLegales) => string), enlace?: Clave): ArticuloLegal {
+	const a = { art } as ArticuloLegal;
+	const leerTema = typeof tema === 'string' ? () => tema : () => tema(tasasLegales());
+	Object.defineProperty(a, 'tema', { enumerable: true, get: leerTema });
+	if (enlace) Object.defineProperty(a, 'url', { enumerable: true, get: () => enlacesLegales()[enlace] });
+	return a;
 }
+
+const pct = (x: number) => `${numeroCorto(x)}%`;
+const fondos = (t: TasasLegales) => `Fondos de reserva (${pct(t.fondosReserva)})`;
 
 export const baseLegalLiquidacion: readonly ArticuloLegal[] = [
 	{ art: 'Art. 188', tema: 'Indemnización por despido intempestivo' },
@@ -30,16 +36,16 @@ export const baseLegalLiquidacion: readonly ArticuloLegal[] = [
 	{ art: 'Art. 111', tema: 'Décimo tercer sueldo' },
 	{ art: 'Art. 113', tema: 'Décimo cuarto sueldo' },
 	{ art: 'Art. 71', tema: 'Vacaciones no gozadas' },
-	{ art: 'Art. 196', tema: 'Fondos de reserva (8.33%)' },
+	articulo('Art. 196', fondos),
 	{ art: 'Art. 195.3', tema: 'Despido ineficaz (embarazo/lactancia, dirigente sindical): +1 año' },
-	conEnlace('LOD Art. 51', 'Discapacidad o a cargo de una: +18 meses', 'enlaceLeyDiscapacidades')
+	articulo('LOD Art. 51', 'Discapacidad o a cargo de una: +18 meses', 'enlaceLeyDiscapacidades')
 ];
 
 export const baseLegalNomina: readonly ArticuloLegal[] = [
 	{ art: 'Art. 111', tema: 'Décimo tercer sueldo' },
 	{ art: 'Art. 113', tema: 'Décimo cuarto sueldo' },
-	{ art: 'Art. 196', tema: 'Fondos de reserva (8.33%)' },
-	conEnlace('IESS', 'Aporte personal 9.45% y patronal 11.15%', 'enlaceIess')
+	articulo('Art. 196', fondos),
+	articulo('IESS', (t) => `Aporte personal ${pct(t.iessPersonal)} y patronal ${pct(t.iessPatronal)}`, 'enlaceIess')
 ];
 
 export const baseLegalHorasExtra: readonly ArticuloLegal[] = [

@@ -64,22 +64,31 @@ export async function entregarPdf(bytes: Uint8Array, nombre: string, modo: ModoP
 }
 
 /**
- * A page's PDF action: builds the document with generator `generador` (print-on-open set
- * inside the file for "imprimir") and hands it over. Failures end silently, with no file and
- * no message; the result says whether the file was handed over.
+ * A page's PDF action: builds the document with `generar` (asked to set print-on-open
+ * inside the file for "imprimir") once the engine is loaded, and hands it over.
+ * Failures end silently, with no file and no message; the result says whether the
+ * file was handed over.
  */
-export async function exportarPdf(
-	generador: string,
-	args: unknown[],
+export async function entregarDocumento(
+	generar: (imprimir: boolean) => Uint8Array,
 	nombre: string,
 	modo: ModoPdf | string = 'descargar'
 ): Promise<boolean> {
 	try {
 		await cargarMotor();
-		const bytes = llamarPdf(generador, args, modo === 'imprimir');
-		await entregarPdf(bytes, nombre, modo);
+		await entregarPdf(generar(modo === 'imprimir'), nombre, modo);
 		return true;
 	} catch {
 		return false;
 	}
+}
+
+/** `entregarDocumento` for an engine generator called by name with its arguments. */
+export function exportarPdf(
+	generador: string,
+	args: unknown[],
+	nombre: string,
+	modo: ModoPdf | string = 'descargar'
+): Promise<boolean> {
+	return entregarDocumento((imprimir) => llamarPdf(generador, args, imprimir), nombre, modo);
 }

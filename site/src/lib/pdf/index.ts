@@ -1,1 +1,1 @@
-export { entregarPdf, exportarPdf, type ModoPdf } from './entregar';
+export { entregarDocumento, entregarPdf, exportarPdf, type ModoPdf } from './entregar';

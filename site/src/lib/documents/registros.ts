@@ -1,0 +1,91 @@
+// The business documents' saved records: the page's form at the moment of saving, plus its id.
+import type { Cantidad } from '$lib/engine/labour';
+import type { EmisorSinLogo } from '$lib/store/almacen';
+
+export interface ProformaGuardada {
+	id: string;
+	fecha: string;
+	numero: string;
+	notas: string;
+	emisor: EmisorSinLogo;
+	cliente: { nombre: string; identificacion: string; direccion: string };
+	items: { descripcion: string; cantidad: Cantidad; precio: Cantidad }[];
+	conIva: boolean;
+	firma: string;
+}
+
+export interface ReciboGuardado {
+	emisor: string;
+	recibiDe: string;
+	monto: Cantidad;
+	concepto: string;
+	fecha: string;
+	firma: string;
+	id: string;
+}
+
+export interface CartaGuardada {
+	tipo: string;
+	trabajador: string;
+	cedula: string;
+	cargo: string;
+	empresa: string;
+	representante: string;
+	ciudad: string;
+	fecha: string;
+	ultimoDia: string;
+	motivo: string;
+	agradecimiento: boolean;
+	firma: string;
+	id: string;
+}
+
+export interface ContratoGuardado {
+	tipo: string;
+	/** `id` here is the party's identification number, not a record id. */
+	parteA: { nombre: string; id: string };
+	parteB: { nombre: string; id: string };
+	ciudad: string;
+	fecha: string;
+	extra: Record<string, Cantidad>;
+	firmaA: string;
+	firmaB: string;
+	id: string;
+}
+
+export interface CobroGuardado {
+	acreedor: string;
+	deudor: string;
+	monto: Cantidad;
+	concepto: string;
+	fechaVencimiento: string;
+	ciudad: string;
+	fecha: string;
+	tono: string;
+	firma: string;
+	id: string;
+}
+
+export interface PagareGuardado {
+	numero: string;
+	deudor: string;
+	cedulaDeudor: string;
+	acreedor: string;
+	monto: Cantidad;
+	fechaEmision: string;
+	fechaVencimiento: string;
+	ciudad: string;
+	lugarPago: string;
+	interes: Cantidad;
+	firma: string;
+	id: string;
+}
+
+export interface CatalogoGuardado {
+	titulo: string;
+	emisor: EmisorSinLogo;
+	items: { nombre: string; descripcion: string; precio: Cantidad }[];
+	notas: string;
+	fecha: string;
+	id: string;
+}
