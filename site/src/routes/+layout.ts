@@ -1,9 +1,11 @@
 import { cargarMotor } from '$lib/engine';
+import { abrirAlmacen } from '$lib/store/almacen';
 
 export const prerender = true;
 export const trailingSlash = 'always';
 
+// Pages call the engine and read the store synchronously once both are open.
 export async function load() {
-	await cargarMotor();
+	await Promise.all([cargarMotor(), abrirAlmacen()]);
 	return {};
 }

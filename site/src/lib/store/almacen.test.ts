@@ -1,31 +1,28 @@
 import { describe, expect, test } from 'vitest';
 import {
+	Almacen,
 	CLAVE_EMISOR,
+	CLAVE_LIQUIDACIONES,
 	CLAVE_MOVIMIENTOS,
 	CLAVE_PROFORMAS,
 	CLAVE_RECIBOS,
 	MOTIVO_DANADO,
 	MOTIVO_LLENO,
 	MOTIVO_NO_DISPONIBLE,
+	MOTIVO_NO_ES_RESPALDO,
 	MOTIVO_RECHAZADO,
-	borrarRegistro,
-	clavesDanadas,
 	clavesRespaldo,
 	exportarRespaldo,
-	guardarEmisor,
 	guardarMovimiento,
-	guardarProforma,
 	guardarRecibo,
-	importarRespaldo,
-	leerEmisor,
 	listarRegistros,
-	restaurarRespaldo,
-	type Emisor,
-	type Movimiento,
-	type ProformaGuardada,
-	type ReciboGuardado
+	usarAlmacen,
+	type Emisor
 } from './almacen';
 import { AlmacenFalso } from './almacen-falso';
+import { soporteLocal, soporteNinguno, type Resultado, type Soporte } from './soportes';
+import type { ProformaGuardada, ReciboGuardado } from '$lib/documents/registros';
+import type { Movimiento } from '$lib/utilities/registros';
 
 const recibo = (id: string, concepto = 'pago'): ReciboGuardado => ({
 	emisor: 'Tienda',
@@ -54,65 +51,109 @@ const emisor: Emisor = {
 	logo: 'data:image/png;base64,AAAA'
 };
 
-const ids = (s: Storage, clave: typeof CLAVE_RECIBOS | typeof CLAVE_MOVIMIENTOS) =>
-	listarRegistros(clave, s).map((r) => r.id);
+async function abrir(s = new AlmacenFalso(), anterior: Storage | null = null) {
+	const a = new Almacen(soporteLocal(s, clavesRespaldo), { anterior });
+	await a.abrir();
+	return a;
+}
+
+const ids = (a: Almacen, clave: typeof CLAVE_RECIBOS | typeof CLAVE_MOVIMIENTOS) =>
+	a.listarRegistros(clave).map((r) => r.id);
 
 describe('listas', () => {
-	test('guardar el mismo id dos veces deja un registro, al frente, con el contenido nuevo', () => {
-		const s = new AlmacenFalso();
-		expect(guardarRecibo(recibo('a', 'primero'), s)).toEqual({ ok: true });
-		guardarRecibo(recibo('b'), s);
-		guardarRecibo(recibo('a', 'segundo'), s);
-		const lista = listarRegistros(CLAVE_RECIBOS, s);
+	test('guardar el mismo id dos veces deja un registro, al frente, con el contenido nuevo', async () => {
+		const a = await abrir();
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('a', 'primero'), 100)).toEqual({ ok: true });
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('b'), 100);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('a', 'segundo'), 100);
+		const lista = a.listarRegistros(CLAVE_RECIBOS);
 		expect(lista.map((r) => r.id)).toEqual(['a', 'b']);
 		expect(lista[0].concepto).toBe('segundo');
 	});
 
-	test('un id vacío nunca reemplaza a otro registro', () => {
-		const s = new AlmacenFalso();
-		guardarRecibo(recibo(''), s);
-		guardarRecibo(recibo(''), s);
-		expect(ids(s, CLAVE_RECIBOS)).toEqual(['', '']);
+	test('un id vacío nunca reemplaza a otro registro', async () => {
+		const a = await abrir();
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo(''), 100);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo(''), 100);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['', '']);
 	});
 
 	test.each([
-		{ clave: CLAVE_RECIBOS, tope: 100, guardar: (i: number, s: Storage) => guardarRecibo(recibo(`r${i}`), s) },
-		{ clave: CLAVE_MOVIMIENTOS, tope: 1000, guardar: (i: number, s: Storage) => guardarMovimiento(movimiento(`m${i}`), s) }
-	] as const)('$clave: el registro $tope + 1 saca al más antiguo', ({ clave, tope, guardar }) => {
-		const s = new AlmacenFalso();
-		for (let i = 1; i <= tope; i++) guardar(i, s);
-		expect(ids(s, clave)).toHaveLength(tope);
-		guardar(tope + 1, s);
-		const lista = ids(s, clave);
+		{ clave: CLAVE_RECIBOS, tope: 100, guardar: (i: number) => guardarRecibo(recibo(`r${i}`)) },
+		{ clave: CLAVE_MOVIMIENTOS, tope: 1000, guardar: (i: number) => guardarMovimiento(movimiento(`m${i}`)) }
+	] as const)('$clave: el registro $tope + 1 saca al más antiguo', async ({ clave, tope, guardar }) => {
+		const a = await abrir();
+		usarAlmacen(a);
+		// Started without waiting: they still land one after another, in order.
+		const todos = [];
+		for (let i = 1; i <= tope; i++) todos.push(guardar(i));
+		await Promise.all(todos);
+		expect(ids(a, clave)).toHaveLength(tope);
+		await guardar(tope + 1);
+		const lista = listarRegistros(clave).map((r) => r.id);
 		expect(lista).toHaveLength(tope);
 		expect(lista[0]).toBe(clave === CLAVE_RECIBOS ? 'r101' : 'm1001');
 		expect(lista).not.toContain(clave === CLAVE_RECIBOS ? 'r1' : 'm1');
 		expect(lista.at(-1)).toBe(clave === CLAVE_RECIBOS ? 'r2' : 'm2');
 	});
 
-	test('borrar quita todos los registros con ese id y deja los demás en orden', () => {
+	test('borrar quita todos los registros con ese id y deja los demás en orden', async () => {
 		const s = new AlmacenFalso();
 		s.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('a'), recibo('x'), recibo('b'), recibo('x')]));
-		expect(borrarRegistro(CLAVE_RECIBOS, 'x', s)).toEqual({ ok: true });
-		expect(ids(s, CLAVE_RECIBOS)).toEqual(['a', 'b']);
+		const a = await abrir(s);
+		expect(await a.borrarRegistro(CLAVE_RECIBOS, 'x')).toEqual({ ok: true });
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['a', 'b']);
+		expect(JSON.parse(s.getItem(CLAVE_RECIBOS)!).map((r: ReciboGuardado) => r.id)).toEqual(['a', 'b']);
 	});
 
-	test('una clave ausente se lee vacía y no se crea al leer', () => {
+	test('una clave ausente se lee vacía y no se crea al leer', async () => {
 		const s = new AlmacenFalso();
-		expect(listarRegistros(CLAVE_PROFORMAS, s)).toEqual([]);
-		expect(leerEmisor(s)).toBeNull();
+		const a = await abrir(s);
+		expect(a.listarRegistros(CLAVE_PROFORMAS)).toEqual([]);
+		expect(a.leerEmisor()).toBeNull();
 		expect(s.length).toBe(0);
 	});
 
-	test('el emisor se reemplaza entero, con logo', () => {
-		const s = new AlmacenFalso();
-		guardarEmisor({ ...emisor, nombre: 'Viejo' }, s);
-		expect(guardarEmisor(emisor, s)).toEqual({ ok: true });
-		expect(leerEmisor(s)).toEqual(emisor);
+	test('el emisor se reemplaza entero, con logo', async () => {
+		const a = await abrir();
+		await a.guardarEmisor({ ...emisor, nombre: 'Viejo' });
+		expect(await a.guardarEmisor(emisor)).toEqual({ ok: true });
+		expect(a.leerEmisor()).toEqual(emisor);
 	});
 });
 
-describe('fallos del almacenamiento', () => {
+/** A backend whose writes wait until the test lets them finish. */
+function soporteLento(base: Soporte) {
+	const pendientes: (() => void)[] = [];
+	const s: Soporte = {
+		...base,
+		escribir: (c) =>
+			new Promise<Resultado>((ok) => pendientes.push(() => void base.escribir(c).then(ok)))
+	};
+	return { s, soltar: () => pendientes.splice(0).forEach((f) => f()), pendientes };
+}
+
+describe('durabilidad', () => {
+	test('lo que se lee cambia solo cuando la escritura terminó; los cambios van en orden', async () => {
+		const f = new AlmacenFalso();
+		const lento = soporteLento(soporteLocal(f, clavesRespaldo));
+		const a = new Almacen(lento.s);
+		await a.abrir();
+		const uno = a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
+		const dos = a.guardarRegistro(CLAVE_RECIBOS, recibo('b'), 100);
+		await new Promise((r) => setTimeout(r, 0));
+		expect(a.listarRegistros(CLAVE_RECIBOS)).toEqual([]);
+		expect(lento.pendientes).toHaveLength(1);
+		lento.soltar();
+		expect(await uno).toEqual({ ok: true });
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['a']);
+		await new Promise((r) => setTimeout(r, 0));
+		lento.soltar();
+		await dos;
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['b', 'a']);
+		expect(f.getItem(CLAVE_RECIBOS)).toBe(JSON.stringify([recibo('b'), recibo('a')]));
+	});
+
 	test.each([
 		{ caso: 'lleno', preparar: (s: AlmacenFalso) => (s.limite = s.getItem(CLAVE_RECIBOS)!.length + 10), motivo: MOTIVO_LLENO },
 		{
@@ -120,57 +161,151 @@ describe('fallos del almacenamiento', () => {
 			preparar: (s: AlmacenFalso) => (s.errorEscritura = Object.assign(new Error('no'), { name: 'SecurityError' })),
 			motivo: MOTIVO_RECHAZADO
 		}
-	])('una escritura rechazada ($caso) se informa y deja la clave como estaba', ({ preparar, motivo }) => {
+	])('una escritura rechazada ($caso) se informa y deja todo como estaba', async ({ preparar, motivo }) => {
 		const s = new AlmacenFalso();
-		guardarRecibo(recibo('a'), s);
-		guardarEmisor(emisor, s);
+		const a = await abrir(s);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
+		await a.guardarEmisor(emisor);
 		preparar(s);
 		const antes = s.foto();
-		expect(guardarRecibo(recibo('b', 'x'.repeat(200)), s)).toEqual({ ok: false, motivo });
-		expect(guardarEmisor({ ...emisor, logo: 'x'.repeat(500) }, s)).toEqual({ ok: false, motivo });
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('b', 'x'.repeat(200)), 100)).toEqual({ ok: false, motivo });
+		expect(await a.guardarEmisor({ ...emisor, logo: 'x'.repeat(500) })).toEqual({ ok: false, motivo });
 		expect(s.foto()).toEqual(antes);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['a']);
+		expect(a.leerEmisor()).toEqual(emisor);
 	});
 
-	test('sin almacenamiento (pre-renderizado) se lee vacío y guardar falla con motivo', () => {
-		expect(listarRegistros(CLAVE_RECIBOS, null)).toEqual([]);
-		expect(leerEmisor(null)).toBeNull();
-		expect(guardarRecibo(recibo('a'), null)).toEqual({ ok: false, motivo: MOTIVO_NO_DISPONIBLE });
-		expect(exportarRespaldo(null)).toBe('{\n  "app": "rendopak",\n  "data": {}\n}');
+	test('sin almacenamiento (pre-renderizado) se lee vacío y guardar falla con motivo', async () => {
+		const a = new Almacen(soporteNinguno);
+		expect(a.listarRegistros(CLAVE_RECIBOS)).toEqual([]);
+		expect(a.leerEmisor()).toBeNull();
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100)).toEqual({ ok: false, motivo: MOTIVO_NO_DISPONIBLE });
+		expect(a.exportarRespaldo()).toBe('{\n  "app": "rendopak",\n  "data": {}\n}');
 	});
 
+	test('si no se puede leer lo guardado, no se escribe nada encima', async () => {
+		const s = new AlmacenFalso();
+		s.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('a')]));
+		const roto: Soporte = {
+			...soporteLocal(s, clavesRespaldo),
+			leer: () => Promise.reject(new Error('E/S'))
+		};
+		const a = new Almacen(roto);
+		expect(await a.abrir()).toEqual({ danados: [], ilegible: true });
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('b'), 100)).toEqual({ ok: false, motivo: MOTIVO_NO_DISPONIBLE });
+		expect(await a.importarRespaldo(JSON.stringify({ [CLAVE_RECIBOS]: [] }))).toBe(false);
+		expect(s.getItem(CLAVE_RECIBOS)).toBe(JSON.stringify([recibo('a')]));
+	});
+});
+
+describe('datos dañados', () => {
 	test.each([
 		{ clave: CLAVE_RECIBOS, texto: '{"roto": ' },
 		{ clave: CLAVE_RECIBOS, texto: '{"id": "a"}' },
 		{ clave: CLAVE_RECIBOS, texto: '[1, 2]' },
 		{ clave: CLAVE_EMISOR, texto: 'no es json' },
 		{ clave: CLAVE_EMISOR, texto: '[]' }
-	])('un valor dañado en $clave ($texto) se lee vacío y no se destruye al guardar', ({ clave, texto }) => {
+	])('$clave con $texto se aparta al abrir, con copia, y se sigue trabajando', async ({ clave, texto }) => {
 		const s = new AlmacenFalso();
 		s.setItem(clave, texto);
-		expect(listarRegistros(CLAVE_RECIBOS, s)).toEqual([]);
-		expect(leerEmisor(s)).toBeNull();
-		const r = clave === CLAVE_EMISOR ? guardarEmisor(emisor, s) : guardarRecibo(recibo('a'), s);
-		expect(r).toEqual({ ok: false, motivo: MOTIVO_DANADO });
-		if (clave === CLAVE_RECIBOS) expect(borrarRegistro(clave, 'a', s).ok).toBe(false);
-		expect(s.getItem(clave)).toBe(texto);
-		expect(clavesDanadas(s)).toEqual([clave]);
+		s.setItem(CLAVE_MOVIMIENTOS, JSON.stringify([movimiento('m')]));
+		const a = new Almacen(soporteLocal(s, clavesRespaldo));
+		const ap = await a.abrir();
+		expect(ap.ilegible).toBe(false);
+		expect(ap.danados.map((d) => d.clave)).toEqual([clave]);
+		const copia = ap.danados[0].copia!;
+		expect(s.getItem(copia)).toBe(texto);
+		expect(s.getItem(clave)).toBeNull();
+		expect(a.listarRegistros(CLAVE_RECIBOS)).toEqual([]);
+		expect(a.leerEmisor()).toBeNull();
+		expect(ids(a, CLAVE_MOVIMIENTOS)).toEqual(['m']);
+		const r = clave === CLAVE_EMISOR ? await a.guardarEmisor(emisor) : await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
+		expect(r).toEqual({ ok: true });
+		expect(s.getItem(copia)).toBe(texto);
+	});
+
+	test('si la copia no se puede apartar, el valor se queda y nada lo sobrescribe', async () => {
+		const s = new AlmacenFalso();
+		s.setItem(CLAVE_RECIBOS, '[{"id": "a"');
+		const base = soporteLocal(s, clavesRespaldo);
+		const a = new Almacen({ ...base, apartar: () => Promise.reject(new Error('lleno')) });
+		expect((await a.abrir()).danados).toEqual([{ clave: CLAVE_RECIBOS, copia: null }]);
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('b'), 100)).toEqual({ ok: false, motivo: MOTIVO_DANADO });
+		expect(s.getItem(CLAVE_RECIBOS)).toBe('[{"id": "a"');
+		// Restoring a backup that holds the key replaces it on purpose.
+		expect(await a.importarRespaldo(JSON.stringify({ [CLAVE_RECIBOS]: [recibo('c')] }))).toBe(true);
+		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('d'), 100)).toEqual({ ok: true });
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['d', 'c']);
+	});
+});
+
+describe('lo guardado por la versión anterior', () => {
+	test('pasa entero al almacén y sale de localStorage solo cuando el almacén lo confirmó', async () => {
+		const anterior = new AlmacenFalso();
+		const liq = JSON.stringify([{ sueldo: 482, id: 'l' }]);
+		anterior.setItem(CLAVE_LIQUIDACIONES, liq);
+		anterior.setItem(CLAVE_EMISOR, JSON.stringify(emisor));
+		anterior.setItem('rendopak:recientes', '["/caja"]');
+		anterior.setItem('rendopak:tour-visto', '1');
+		const s = new AlmacenFalso();
+		const a = await abrir(s, anterior);
+		expect(a.listarRegistros(CLAVE_LIQUIDACIONES)).toEqual([{ sueldo: 482, id: 'l' }]);
+		expect(a.leerEmisor()).toEqual(emisor);
+		expect(s.getItem(CLAVE_LIQUIDACIONES)).toBe(liq);
+		expect(anterior.foto()).toEqual({ 'rendopak:recientes': '["/caja"]', 'rendopak:tour-visto': '1' });
+	});
+
+	test('si el almacén rechaza la copia, localStorage la conserva y se intenta otra vez', async () => {
+		const anterior = new AlmacenFalso();
+		anterior.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('viejo')]));
+		const s = new AlmacenFalso();
+		s.limite = 5;
+		const a = await abrir(s, anterior);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['viejo']);
+		expect(anterior.getItem(CLAVE_RECIBOS)).not.toBeNull();
+		s.limite = Infinity;
+		const b = await abrir(s, anterior);
+		expect(ids(b, CLAVE_RECIBOS)).toEqual(['viejo']);
+		expect(anterior.getItem(CLAVE_RECIBOS)).toBeNull();
+	});
+
+	test('nunca pisa lo que el almacén ya tiene, y deja en localStorage lo que difiere', async () => {
+		const s = new AlmacenFalso();
+		s.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('nuevo')]));
+		const anterior = new AlmacenFalso();
+		anterior.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('viejo')]));
+		const a = await abrir(s, anterior);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['nuevo']);
+		expect(anterior.getItem(CLAVE_RECIBOS)).toBe(JSON.stringify([recibo('viejo')]));
+	});
+
+	test('un valor viejo dañado se migra y queda apartado, no perdido', async () => {
+		const anterior = new AlmacenFalso();
+		anterior.setItem(CLAVE_PROFORMAS, '[{"id": "p"');
+		const s = new AlmacenFalso();
+		const ap = await (await abrir(s, anterior)).abrir();
+		expect(ap.danados).toHaveLength(1);
+		expect(s.getItem(ap.danados[0].copia!)).toBe('[{"id": "p"');
+		expect(anterior.getItem(CLAVE_PROFORMAS)).toBeNull();
 	});
 });
 
 describe('respaldo', () => {
-	test('un respaldo de un almacén vacío es exactamente {"app": "rendopak", "data": {}}', () => {
-		expect(exportarRespaldo(new AlmacenFalso())).toBe('{\n  "app": "rendopak",\n  "data": {}\n}');
+	test('un respaldo de un almacén vacío es exactamente {"app": "rendopak", "data": {}}', async () => {
+		expect((await abrir()).exportarRespaldo()).toBe('{\n  "app": "rendopak",\n  "data": {}\n}');
 	});
 
-	test('el respaldo sigue el orden de las claves, omite las vacías y no lleva recientes ni la guía', () => {
+	test('el respaldo sigue el orden de las claves, omite las vacías y no lleva recientes ni la guía', async () => {
 		const s = new AlmacenFalso();
-		guardarMovimiento(movimiento('m'), s);
 		s.setItem(CLAVE_PROFORMAS, '');
-		guardarRecibo(recibo('r'), s);
-		guardarEmisor(emisor, s);
 		s.setItem('rendopak:recientes', '["/caja"]');
 		s.setItem('rendopak:tour-visto', '1');
-		const texto = exportarRespaldo(s);
+		const a = await abrir(s);
+		usarAlmacen(a);
+		await guardarMovimiento(movimiento('m'));
+		await guardarRecibo(recibo('r'));
+		await a.guardarEmisor(emisor);
+		const texto = exportarRespaldo();
 		const r = JSON.parse(texto);
 		expect(Object.keys(r)).toEqual(['app', 'data']);
 		expect(Object.keys(r.data)).toEqual([CLAVE_EMISOR, CLAVE_RECIBOS, CLAVE_MOVIMIENTOS]);
@@ -179,13 +314,14 @@ describe('respaldo', () => {
 		expect(clavesRespaldo).toHaveLength(14);
 	});
 
-	test('exportar y restaurar en un almacén vacío deja los mismos valores', () => {
+	test('exportar y restaurar en un almacén vacío deja los mismos valores', async () => {
 		const s = new AlmacenFalso();
-		guardarEmisor(emisor, s);
-		guardarRecibo(recibo('a'), s);
-		guardarMovimiento(movimiento('m'), s);
+		const a = await abrir(s);
+		await a.guardarEmisor(emisor);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
+		await a.guardarRegistro(CLAVE_MOVIMIENTOS, movimiento('m'), 1000);
 		const otro = new AlmacenFalso();
-		expect(importarRespaldo(exportarRespaldo(s), otro)).toBe(true);
+		expect(await (await abrir(otro)).importarRespaldo(a.exportarRespaldo())).toBe(true);
 		expect(otro.foto()).toEqual(s.foto());
 	});
 
@@ -193,20 +329,21 @@ describe('respaldo', () => {
 		{ caso: 'completo', envolver: (d: object) => ({ app: 'rendopak', data: d }) },
 		{ caso: 'objeto data suelto', envolver: (d: object) => d },
 		{ caso: 'data nulo toma la raíz', envolver: (d: object) => ({ ...d, data: null }) }
-	])('restaurar ($caso) reemplaza solo las claves presentes, enteras', ({ envolver }) => {
+	])('restaurar ($caso) reemplaza solo las claves presentes, enteras', async ({ envolver }) => {
 		const s = new AlmacenFalso();
-		guardarEmisor(emisor, s);
-		guardarRecibo(recibo('viejo1'), s);
-		guardarRecibo(recibo('viejo2'), s);
-		guardarMovimiento(movimiento('m'), s);
+		const a = await abrir(s);
+		await a.guardarEmisor(emisor);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('viejo1'), 100);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('viejo2'), 100);
+		await a.guardarRegistro(CLAVE_MOVIMIENTOS, movimiento('m'), 1000);
 		const emisorAntes = s.getItem(CLAVE_EMISOR);
 		const movAntes = s.getItem(CLAVE_MOVIMIENTOS);
 		s.setItem('rendopak:tour-visto', '1');
 		const texto = JSON.stringify(
 			envolver({ [CLAVE_RECIBOS]: [recibo('nuevo')], 'rendopak:tour-visto': '', 'rendopak:recientes': ['/caja'], otra: 1 })
 		);
-		expect(importarRespaldo(texto, s)).toBe(true);
-		expect(ids(s, CLAVE_RECIBOS)).toEqual(['nuevo']);
+		expect(await a.importarRespaldo(texto)).toBe(true);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['nuevo']);
 		expect(s.getItem(CLAVE_EMISOR)).toBe(emisorAntes);
 		expect(s.getItem(CLAVE_MOVIMIENTOS)).toBe(movAntes);
 		expect(s.getItem('otra')).toBeNull();
@@ -227,41 +364,32 @@ describe('respaldo', () => {
 		'{"rendopak:emisor": []}',
 		'{"rendopak:emisor": "Tienda"}',
 		'{"data": {"rendopak:proformas": [], "rendopak:recibos": "x"}}'
-	])('restaurar %s devuelve false y no cambia nada', (texto) => {
+	])('restaurar %s devuelve false y no cambia nada', async (texto) => {
 		const s = new AlmacenFalso();
-		guardarEmisor(emisor, s);
-		guardarRecibo(recibo('a'), s);
+		const a = await abrir(s);
+		await a.guardarEmisor(emisor);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
 		const antes = s.foto();
-		expect(importarRespaldo(texto, s)).toBe(false);
+		expect(await a.restaurarRespaldo(texto)).toEqual({ ok: false, motivo: MOTIVO_NO_ES_RESPALDO });
+		expect(await a.importarRespaldo(texto)).toBe(false);
 		expect(s.foto()).toEqual(antes);
 	});
 
-	test('una escritura rechazada a mitad de la restauración deshace lo ya escrito', () => {
+	test('una escritura rechazada a mitad de la restauración deshace lo ya escrito', async () => {
 		const s = new AlmacenFalso();
-		guardarEmisor(emisor, s);
-		guardarRecibo(recibo('a'), s);
+		const a = await abrir(s);
+		await a.guardarEmisor(emisor);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('a'), 100);
 		const antes = s.foto();
 		s.limite = JSON.stringify(antes).length + 200;
 		const proforma = { id: 'p', notas: 'x'.repeat(1000) } as unknown as ProformaGuardada;
 		const texto = JSON.stringify({
 			data: { [CLAVE_EMISOR]: { ...emisor, nombre: 'Otro' }, [CLAVE_PROFORMAS]: [proforma], [CLAVE_RECIBOS]: [] }
 		});
-		expect(restaurarRespaldo(texto, s)).toEqual({ ok: false, motivo: MOTIVO_LLENO });
-		expect(importarRespaldo(texto, s)).toBe(false);
+		expect(await a.restaurarRespaldo(texto)).toEqual({ ok: false, motivo: MOTIVO_LLENO });
+		expect(await a.importarRespaldo(texto)).toBe(false);
 		expect(s.foto()).toEqual(antes);
-	});
-
-	test('un valor dañado va aparte en el respaldo, que se puede restaurar y lo repara', () => {
-		const s = new AlmacenFalso();
-		guardarEmisor(emisor, s);
-		s.setItem(CLAVE_PROFORMAS, '[{"id": "p"');
-		const texto = exportarRespaldo(s);
-		const r = JSON.parse(texto);
-		expect(Object.keys(r.data)).toEqual([CLAVE_EMISOR]);
-		expect(r.danados).toEqual({ [CLAVE_PROFORMAS]: '[{"id": "p"' });
-		expect(importarRespaldo(texto, s)).toBe(true);
-		expect(s.getItem(CLAVE_PROFORMAS)).toBe('[{"id": "p"');
-		expect(importarRespaldo(JSON.stringify({ [CLAVE_PROFORMAS]: [] }), s)).toBe(true);
-		expect(guardarProforma({ id: 'q' } as ProformaGuardada, s)).toEqual({ ok: true });
+		expect(a.leerEmisor()).toEqual(emisor);
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['a']);
 	});
 });

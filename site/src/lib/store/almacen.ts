@@ -1,28 +1,50 @@
-// Local store: every key the program writes, the stored record shapes, the
-// capped lists, the issuer profile and the backup text.
+// Local store: the keys, the capped lists, the issuer profile and the backup text.
 //
-// Every value is JSON text in the web view's key-value store. Each operation
-// reads, changes and writes one whole key at the moment it is called.
+// Every value is JSON text under a key. The store reads every value once when it
+// opens (the layout waits for it), keeps them in memory and answers reads from
+// there; each change is computed from the values as they are at that moment and
+// written through its backend (soportes.ts). A change resolves only once it is
+// durable, and only then does the memory copy change: what the pages read is
+// always what is on disk. Changes run one after another, never interleaved.
+// The desktop program allows one window, and in the browser other tabs are told
+// of each change, so the memory copy stays the store's.
 //
 // Faults:
-// - Writes return a `Resultado`: `{ ok: true }` or `{ ok: false, motivo }` with a
-//   short Spanish reason for the user. A refused write leaves the key as it was.
-//   Pages show "No se pudo guardar" with that reason, never the success toast.
-// - A stored value that is not JSON, or not of its key's shape (a list key holding
-//   something other than an array of objects, an issuer that is not an object),
-//   reads as an empty list / no issuer. Saves and deletes on such a key are
-//   refused (motivo `MOTIVO_DANADO`) so the value is not overwritten by accident;
-//   restoring a backup that holds the key replaces it and repairs it.
-// - `exportarRespaldo` puts only sound values under `data`; the raw text of a
-//   damaged key goes under the extra member `danados`, so the file restores and
-//   nothing is lost.
-// - `importarRespaldo` checks every value's shape before writing anything, and
-//   rolls back the keys already written when the store refuses one mid-way.
-//
-// Every function takes an optional `Storage` last (tests pass a fake one);
-// the default is the page's localStorage, absent while pre-rendering.
+// - A change returns a `Resultado`: `{ ok: true }` or `{ ok: false, motivo }` with a
+//   short Spanish reason. A refused change leaves every key as it was.
+// - A value that is not JSON, or not of its key's shape (a list key holding
+//   something other than an array of objects, an issuer that is not an object), is
+//   moved aside when the store opens (a copy is kept, never deleted) and the key
+//   reads as absent; `danadosAlAbrir` tells the layout so the user hears of it.
+// - When the values cannot be read at all, reads are empty and every change is
+//   refused, so nothing overwrites what is there.
+// - Values of the program that an earlier version kept in localStorage move to
+//   the store once (only keys the store lacks); they are removed from
+//   localStorage only after the store confirmed them.
 
-import type { DatosLiquidacion } from '$lib/engine/labour';
+import {
+	elegirSoporte,
+	fallo,
+	MOTIVO_NO_DISPONIBLE,
+	OK,
+	soporteNinguno,
+	type Apartado,
+	type Resultado,
+	type Soporte
+} from './soportes';
+import type { FiniquitoGuardado, HorasExtraGuardadas, LiquidacionGuardada, NominaGuardada } from '$lib/labour/registros';
+import type {
+	CartaGuardada,
+	CatalogoGuardado,
+	CobroGuardado,
+	ContratoGuardado,
+	PagareGuardado,
+	ProformaGuardada,
+	ReciboGuardado
+} from '$lib/documents/registros';
+import type { HojaDeVida, Movimiento } from '$lib/utilities/registros';
+
+export { MOTIVO_LLENO, MOTIVO_NO_DISPONIBLE, MOTIVO_RECHAZADO, type Resultado } from './soportes';
 
 export const CLAVE_EMISOR = 'rendopak:emisor';
 export const CLAVE_PROFORMAS = 'rendopak:proformas';
@@ -38,6 +60,7 @@ export const CLAVE_FINIQUITOS = 'rendopak:finiquitos';
 export const CLAVE_COBROS = 'rendopak:cobros';
 export const CLAVE_PAGARES = 'rendopak:pagares';
 export const CLAVE_CATALOGOS = 'rendopak:catalogos';
+// Preferences, not saved work: they stay in the web view's localStorage.
 export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
 
@@ -67,10 +90,25 @@ export const clavesRespaldo = [CLAVE_EMISOR, ...clavesListas] as const;
 export type ClaveLista = (typeof clavesListas)[number];
 export type ClaveRespaldo = (typeof clavesRespaldo)[number];
 
-// ---- Record shapes -------------------------------------------------------
+/** What each key holds, as the user knows it (messages about the store). */
+export const nombresClaves: Record<ClaveRespaldo, string> = {
+	'rendopak:emisor': 'Datos de tu negocio',
+	'rendopak:proformas': 'Proformas',
+	'rendopak:recibos': 'Recibos',
+	'rendopak:nominas': 'Roles de pago',
+	'rendopak:liquidaciones': 'Liquidaciones',
+	'rendopak:horas': 'Horas extra',
+	'rendopak:cartas': 'Cartas',
+	'rendopak:cv': 'Hojas de vida',
+	'rendopak:contratos': 'Contratos',
+	'rendopak:movimientos': 'Caja',
+	'rendopak:finiquitos': 'Actas de finiquito',
+	'rendopak:cobros': 'Cartas de cobro',
+	'rendopak:pagares': 'Pagarés',
+	'rendopak:catalogos': 'Catálogos'
+};
 
-/** A number field: a number, or the typed text when it does not read as one. */
-export type Numero = number | string;
+// ---- Record shapes -------------------------------------------------------------
 
 export interface Emisor {
 	nombre: string;
@@ -82,172 +120,10 @@ export interface Emisor {
 	logo: string;
 }
 
+/** The issuer as stored inside quotations and price lists. */
 export type EmisorSinLogo = Omit<Emisor, 'logo'>;
 
-export interface ProformaGuardada {
-	id: string;
-	fecha: string;
-	numero: string;
-	notas: string;
-	emisor: EmisorSinLogo;
-	cliente: { nombre: string; identificacion: string; direccion: string };
-	items: { descripcion: string; cantidad: Numero; precio: Numero }[];
-	conIva: boolean;
-	firma: string;
-}
-
-export interface ReciboGuardado {
-	emisor: string;
-	recibiDe: string;
-	monto: Numero;
-	concepto: string;
-	fecha: string;
-	firma: string;
-	id: string;
-}
-
-export interface DatosNominaGuardados {
-	empresa: string;
-	empleado: string;
-	cargo: string;
-	periodo: string;
-	sueldo: Numero;
-	horasExtra: Numero;
-	otrosIngresos: Numero;
-	anticipos: Numero;
-	otrosDescuentos: Numero;
-	fondosReserva: boolean;
-}
-export type NominaGuardada = DatosNominaGuardados & { id: string };
-
-/** The severance form as the calculator reads it, plus its document id. */
-export type LiquidacionGuardada = DatosLiquidacion & { id: string };
-
-export interface DatosHorasExtraGuardados {
-	sueldo: Numero;
-	suplementariasDiurnas: Numero;
-	suplementariasNocturnas: Numero;
-	extraordinarias: Numero;
-}
-export type HorasExtraGuardadas = DatosHorasExtraGuardados & { id: string };
-
-export interface CartaGuardada {
-	tipo: string;
-	trabajador: string;
-	cedula: string;
-	cargo: string;
-	empresa: string;
-	representante: string;
-	ciudad: string;
-	fecha: string;
-	ultimoDia: string;
-	motivo: string;
-	agradecimiento: boolean;
-	firma: string;
-	id: string;
-}
-
-export interface HojaDeVida {
-	plantilla: string;
-	nombre: string;
-	profesion: string;
-	telefono: string;
-	email: string;
-	ciudad: string;
-	web: string;
-	perfil: string;
-	experiencia: { cargo: string; empresa: string; periodo: string; descripcion: string }[];
-	educacion: { titulo: string; institucion: string; periodo: string }[];
-	habilidades: { categoria: string; items: string }[];
-	idiomas: string[];
-	proyectos: { nombre: string; enlace: string; descripcion: string }[];
-	certificaciones: { nombre: string; entidad: string; anio: string }[];
-	publicaciones: string[];
-	/** Absent on the form; set when saved. */
-	id?: string;
-}
-
-export interface ContratoGuardado {
-	tipo: string;
-	/** `id` here is the party's identification number, not a record id. */
-	parteA: { nombre: string; id: string };
-	parteB: { nombre: string; id: string };
-	ciudad: string;
-	fecha: string;
-	extra: Record<string, Numero>;
-	firmaA: string;
-	firmaB: string;
-	id: string;
-}
-
-export interface Movimiento {
-	tipo: 'ingreso' | 'gasto';
-	fecha: string;
-	concepto: string;
-	monto: number;
-	id: string;
-}
-
-export interface DatosFiniquitoGuardados {
-	empleador: string;
-	rucEmpleador: string;
-	trabajador: string;
-	cedula: string;
-	cargo: string;
-	ciudad: string;
-	fecha: string;
-	sueldo: Numero;
-	fechaIngreso: string;
-	fechaSalida: string;
-	motivo: string;
-	region: string;
-	periodoPrueba: boolean;
-	decimosMensualizados: boolean;
-	fondosMensualizados: boolean;
-	diasVacacionesGozados: Numero;
-	firmaEmpleador: string;
-	firmaTrabajador: string;
-}
-export type FiniquitoGuardado = DatosFiniquitoGuardados & { id: string };
-
-export interface CobroGuardado {
-	acreedor: string;
-	deudor: string;
-	monto: Numero;
-	concepto: string;
-	fechaVencimiento: string;
-	ciudad: string;
-	fecha: string;
-	tono: string;
-	firma: string;
-	id: string;
-}
-
-export interface PagareGuardado {
-	numero: string;
-	deudor: string;
-	cedulaDeudor: string;
-	acreedor: string;
-	monto: Numero;
-	fechaEmision: string;
-	fechaVencimiento: string;
-	ciudad: string;
-	lugarPago: string;
-	interes: Numero;
-	firma: string;
-	id: string;
-}
-
-export interface CatalogoGuardado {
-	titulo: string;
-	emisor: EmisorSinLogo;
-	items: { nombre: string; descripcion: string; precio: Numero }[];
-	notas: string;
-	fecha: string;
-	id: string;
-}
-
-/** The record type held by each list key. */
+/** The record type held by each list key; each type lives next to its feature. */
 export interface RegistrosPorClave {
 	'rendopak:proformas': ProformaGuardada;
 	'rendopak:recibos': ReciboGuardado;
@@ -264,39 +140,295 @@ export interface RegistrosPorClave {
 	'rendopak:catalogos': CatalogoGuardado;
 }
 
-// ---- Results and reasons ---------------------------------------------------
+// ---- Reasons ---------------------------------------------------------------------
 
-export type Resultado = { ok: true } | { ok: false; motivo: string };
-
-export const MOTIVO_LLENO = 'El almacenamiento del equipo está lleno.';
-export const MOTIVO_NO_DISPONIBLE = 'El almacenamiento del equipo no está disponible.';
-export const MOTIVO_RECHAZADO = 'El equipo no permitió guardar los datos.';
 export const MOTIVO_DANADO =
 	'Los datos guardados de esta herramienta están dañados. Restaura un respaldo para repararlos.';
 export const MOTIVO_NO_ES_RESPALDO = 'El archivo no es un respaldo válido de RendoPak.';
 
-const OK: Resultado = { ok: true };
+// ---- Shapes ----------------------------------------------------------------------
 
-function fallo(motivo: string): Resultado {
-	return { ok: false, motivo };
+function esObjeto(v: unknown): v is Record<string, unknown> {
+	return typeof v === 'object' && v !== null && !Array.isArray(v);
 }
 
-function motivoDeError(e: unknown): string {
-	const err = e as { name?: string; code?: number } | null;
-	// Chromium/WebKit name it QuotaExceededError (code 22); old Firefox used its own name.
-	if (
-		err &&
-		(err.name === 'QuotaExceededError' ||
-			err.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
-			err.code === 22 ||
-			err.code === 1014)
-	) {
-		return MOTIVO_LLENO;
+function esListaDeObjetos(v: unknown): v is Record<string, unknown>[] {
+	return Array.isArray(v) && v.every(esObjeto);
+}
+
+const esClaveRespaldo = (c: string): c is ClaveRespaldo => (clavesRespaldo as readonly string[]).includes(c);
+
+/** Whether `valor` has the shape its key holds. */
+function formaValida(clave: ClaveRespaldo, valor: unknown): boolean {
+	return clave === CLAVE_EMISOR ? esObjeto(valor) : esListaDeObjetos(valor);
+}
+
+function textoValido(clave: ClaveRespaldo, texto: string): boolean {
+	try {
+		return formaValida(clave, JSON.parse(texto));
+	} catch {
+		return false;
 	}
-	return MOTIVO_RECHAZADO;
 }
 
-// ---- Storage access --------------------------------------------------------
+function idDe(r: unknown): unknown {
+	return esObjeto(r) ? r.id : undefined;
+}
+
+// ---- The store -----------------------------------------------------------------------
+
+export interface Apertura {
+	/** Values found damaged and moved aside (with where their copy is), in key order. */
+	danados: Apartado[];
+	/** The values could not be read at all: every change is refused this session. */
+	ilegible: boolean;
+}
+
+interface OpcionesAlmacen {
+	/** Where an earlier version kept the values (localStorage), to move them over once. */
+	anterior?: Storage | null;
+	/** Tells other tabs of each change and hears theirs (browser build). */
+	canal?: BroadcastChannel | null;
+}
+
+export class Almacen {
+	readonly #soporte: Soporte;
+	readonly #anterior: Storage | null;
+	readonly #canal: BroadcastChannel | null;
+	readonly #valores = new Map<ClaveRespaldo, string>();
+	/** Keys whose damaged value could not be moved aside: never overwritten by a change. */
+	readonly #bloqueadas = new Set<ClaveRespaldo>();
+	#apertura: Promise<Apertura> | null = null;
+	#abierto: Apertura | null = null;
+	#cola: Promise<unknown> = Promise.resolve();
+
+	constructor(soporte: Soporte, opciones: OpcionesAlmacen = {}) {
+		this.#soporte = soporte;
+		this.#anterior = opciones.anterior ?? null;
+		this.#canal = opciones.canal ?? null;
+		this.#canal?.addEventListener('message', (e: MessageEvent) => this.#aplicarAjeno(e.data));
+	}
+
+	get tipo(): Soporte['tipo'] {
+		return this.#soporte.tipo;
+	}
+
+	/** Reads every value (once; later calls give the same answer). */
+	abrir(): Promise<Apertura> {
+		this.#apertura ??= this.#abrir().then((a) => (this.#abierto = a));
+		return this.#apertura;
+	}
+
+	/** The outcome of opening, once it has finished. */
+	get apertura(): Apertura | null {
+		return this.#abierto;
+	}
+
+	async #abrir(): Promise<Apertura> {
+		let valores: Record<string, string>;
+		const danados: Apartado[] = [];
+		try {
+			const l = await this.#soporte.leer();
+			valores = l.valores;
+			for (const a of l.apartados) if (esClaveRespaldo(a.clave)) danados.push(a);
+		} catch {
+			return { danados: [], ilegible: true };
+		}
+		for (const c of clavesRespaldo) {
+			const t = valores[c];
+			if (typeof t === 'string' && t !== '') this.#valores.set(c, t);
+		}
+		await this.#migrar();
+		for (const c of clavesRespaldo) {
+			const t = this.#valores.get(c);
+			if (t === undefined || textoValido(c, t)) continue;
+			this.#valores.delete(c);
+			try {
+				danados.push(await this.#soporte.apartar(c));
+			} catch {
+				// Could not keep a copy aside: leave the value on disk untouched.
+				this.#bloqueadas.add(c);
+				danados.push({ clave: c, copia: null });
+			}
+		}
+		danados.sort((a, b) => clavesRespaldo.indexOf(a.clave as ClaveRespaldo) - clavesRespaldo.indexOf(b.clave as ClaveRespaldo));
+		return { danados, ilegible: false };
+	}
+
+	async #migrar(): Promise<void> {
+		const s = this.#anterior;
+		if (!s) return;
+		const cambios: Record<string, string> = {};
+		try {
+			for (const c of clavesRespaldo) {
+				const t = s.getItem(c);
+				if (t !== null && t !== '' && !this.#valores.has(c)) cambios[c] = t;
+			}
+		} catch {
+			return;
+		}
+		if (Object.keys(cambios).length > 0) {
+			const r = await this.#soporte.escribir(cambios);
+			// Shown either way; on a refusal localStorage keeps them for the next start.
+			for (const [c, t] of Object.entries(cambios)) this.#valores.set(c as ClaveRespaldo, t);
+			if (!r.ok) return;
+		}
+		for (const c of clavesRespaldo) {
+			try {
+				const t = s.getItem(c);
+				// Only what the store now holds word for word is removed.
+				if (t !== null && (t === '' || t === this.#valores.get(c))) s.removeItem(c);
+			} catch {
+				// stays for the next start
+			}
+		}
+	}
+
+	#aplicarAjeno(datos: unknown): void {
+		if (!esObjeto(datos)) return;
+		for (const [c, t] of Object.entries(datos)) {
+			if (!esClaveRespaldo(c)) continue;
+			if (typeof t === 'string') this.#valores.set(c, t);
+			else if (t === null) this.#valores.delete(c);
+		}
+	}
+
+	/** Runs `f` after every earlier change, with the store open. */
+	#enOrden(f: () => Promise<Resultado>): Promise<Resultado> {
+		const paso = this.#cola.then(async () => {
+			const a = await this.abrir();
+			if (a.ilegible) return fallo(MOTIVO_NO_DISPONIBLE);
+			return f();
+		});
+		this.#cola = paso.catch(() => {});
+		return paso.catch(() => fallo(MOTIVO_NO_DISPONIBLE));
+	}
+
+	async #escribir(cambios: Partial<Record<ClaveRespaldo, string | null>>): Promise<Resultado> {
+		for (const c of Object.keys(cambios) as ClaveRespaldo[]) if (this.#bloqueadas.has(c)) return fallo(MOTIVO_DANADO);
+		const r = await this.#soporte.escribir(cambios as Record<string, string | null>);
+		if (!r.ok) return r;
+		for (const [c, t] of Object.entries(cambios) as [ClaveRespaldo, string | null][]) {
+			if (t === null) this.#valores.delete(c);
+			else this.#valores.set(c, t);
+		}
+		try {
+			this.#canal?.postMessage(cambios);
+		} catch {
+			// other tabs will read it on their next start
+		}
+		return OK;
+	}
+
+	#leer(clave: ClaveRespaldo): unknown {
+		const t = this.#valores.get(clave);
+		if (t === undefined) return undefined;
+		try {
+			return JSON.parse(t);
+		} catch {
+			return undefined;
+		}
+	}
+
+	/** The stored list, newest first; empty when absent. */
+	listarRegistros<K extends ClaveLista>(clave: K): RegistrosPorClave[K][] {
+		const v = this.#leer(clave);
+		return esListaDeObjetos(v) ? (v as unknown as RegistrosPorClave[K][]) : [];
+	}
+
+	/**
+	 * Puts `registro` at the front of the list, replacing the first record with the
+	 * same non-empty `id`, and keeps the first `tope` records.
+	 */
+	guardarRegistro<K extends ClaveLista>(clave: K, registro: RegistrosPorClave[K], tope: number): Promise<Resultado> {
+		return this.#enOrden(async () => {
+			const lista: unknown[] = [...this.listarRegistros(clave)];
+			const id = (registro as { id?: unknown }).id;
+			if (typeof id === 'string' && id !== '') {
+				const i = lista.findIndex((r) => idDe(r) === id);
+				if (i >= 0) lista.splice(i, 1);
+			}
+			lista.unshift(registro);
+			return this.#escribir({ [clave]: JSON.stringify(lista.slice(0, tope)) });
+		});
+	}
+
+	/** Writes the list back without the records whose `id` is `id`. */
+	borrarRegistro(clave: ClaveLista, id: string): Promise<Resultado> {
+		return this.#enOrden(async () => {
+			const lista = this.listarRegistros(clave) as unknown[];
+			return this.#escribir({ [clave]: JSON.stringify(lista.filter((r) => idDe(r) !== id)) });
+		});
+	}
+
+	/** The stored issuer, or null when absent. */
+	leerEmisor(): Emisor | null {
+		const v = this.#leer(CLAVE_EMISOR);
+		return esObjeto(v) ? (v as unknown as Emisor) : null;
+	}
+
+	/** Replaces the stored issuer whole, logo included. */
+	guardarEmisor(emisor: Emisor): Promise<Resultado> {
+		return this.#enOrden(() => this.#escribir({ [CLAVE_EMISOR]: JSON.stringify(emisor) }));
+	}
+
+	/**
+	 * The backup text: {"app": "rendopak", "data": {...}} indented by two spaces,
+	 * with the keys of `clavesRespaldo` in order, absent ones left out.
+	 */
+	exportarRespaldo(): string {
+		const data: Record<string, unknown> = {};
+		for (const clave of clavesRespaldo) {
+			const v = this.#leer(clave);
+			if (v !== undefined) data[clave] = v;
+		}
+		return JSON.stringify({ app: 'rendopak', data }, null, 2);
+	}
+
+	/**
+	 * Restores a backup text (a full backup or its bare `data` object). Each key of
+	 * `clavesRespaldo` present in it replaces the stored value whole; the others stay.
+	 * Nothing is written unless every present value has its key's shape, and the
+	 * keys are written all or none.
+	 */
+	restaurarRespaldo(texto: string): Promise<Resultado> {
+		let raiz: unknown;
+		try {
+			raiz = JSON.parse(texto);
+		} catch {
+			return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
+		}
+		const data = esObjeto(raiz) && raiz.data !== undefined && raiz.data !== null ? raiz.data : raiz;
+		if (!esObjeto(data)) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
+		const presentes = clavesRespaldo.filter((c) => Object.hasOwn(data, c));
+		if (!presentes.every((c) => formaValida(c, data[c]))) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
+		if (presentes.length === 0) return Promise.resolve(OK);
+		return this.#enOrden(async () => {
+			const cambios: Partial<Record<ClaveRespaldo, string>> = {};
+			for (const c of presentes) cambios[c] = JSON.stringify(data[c]);
+			// Restoring a key repairs it: its damaged value was already kept aside, or is replaced on purpose.
+			const bloqueadas = presentes.filter((c) => this.#bloqueadas.delete(c));
+			const r = await this.#escribir(cambios);
+			if (!r.ok) for (const c of bloqueadas) this.#bloqueadas.add(c);
+			return r;
+		});
+	}
+
+	/** `restaurarRespaldo` as true/false. */
+	async importarRespaldo(texto: string): Promise<boolean> {
+		return (await this.restaurarRespaldo(texto)).ok;
+	}
+
+	/** Waits for every change started so far (tests, and the page before it goes away). */
+	async esperar(): Promise<void> {
+		await this.#cola;
+	}
+}
+
+// ---- The program's store ---------------------------------------------------------------
+
+let almacen = new Almacen(soporteNinguno);
+let eleccion: Promise<Apertura> | null = null;
 
 /** The page's localStorage, or null where there is none (pre-rendering) or it is blocked. */
 export function almacenPorDefecto(): Storage | null {
@@ -307,108 +439,50 @@ export function almacenPorDefecto(): Storage | null {
 	}
 }
 
-function leerTexto(clave: string, s: Storage | null): string | null {
-	if (!s) return null;
-	try {
-		return s.getItem(clave);
-	} catch {
-		return null;
-	}
-}
-
-function escribirTexto(clave: string, texto: string, s: Storage | null): Resultado {
-	if (!s) return fallo(MOTIVO_NO_DISPONIBLE);
-	try {
-		s.setItem(clave, texto);
-		return OK;
-	} catch (e) {
-		return fallo(motivoDeError(e));
-	}
-}
-
-function esObjeto(v: unknown): v is Record<string, unknown> {
-	return typeof v === 'object' && v !== null && !Array.isArray(v);
-}
-
-function esListaDeObjetos(v: unknown): v is Record<string, unknown>[] {
-	return Array.isArray(v) && v.every(esObjeto);
-}
-
-/** Whether `valor` has the shape its key holds. */
-function formaValida(clave: ClaveRespaldo, valor: unknown): boolean {
-	return clave === CLAVE_EMISOR ? esObjeto(valor) : esListaDeObjetos(valor);
-}
-
-type Lectura =
-	| { estado: 'ausente' }
-	| { estado: 'valido'; valor: unknown }
-	| { estado: 'danado'; texto: string };
-
-function leerClave(clave: ClaveRespaldo, s: Storage | null): Lectura {
-	const texto = leerTexto(clave, s);
-	if (texto === null || texto === '') return { estado: 'ausente' };
-	try {
-		const valor: unknown = JSON.parse(texto);
-		if (formaValida(clave, valor)) return { estado: 'valido', valor };
-	} catch {
-		// falls through: not JSON
-	}
-	return { estado: 'danado', texto };
-}
-
-// ---- Lists -----------------------------------------------------------------
-
-/** The stored list, newest first; empty when absent or damaged. */
-export function listarRegistros<K extends ClaveLista>(
-	clave: K,
-	s: Storage | null = almacenPorDefecto()
-): RegistrosPorClave[K][] {
-	const l = leerClave(clave, s);
-	return l.estado === 'valido' ? (l.valor as RegistrosPorClave[K][]) : [];
-}
-
-function idDe(r: unknown): unknown {
-	return esObjeto(r) ? r.id : undefined;
-}
-
 /**
- * Puts `registro` at the front of the list, replacing the first record with the
- * same non-empty `id`, and keeps the first `tope` records.
+ * Opens the program's store once: the desktop program's files inside the window,
+ * IndexedDB in a browser (localStorage where it is missing), nothing while
+ * pre-rendering. The layout waits for it before the pages read anything.
  */
-export function guardarRegistro<K extends ClaveLista>(
-	clave: K,
-	registro: RegistrosPorClave[K],
-	tope: number,
-	s: Storage | null = almacenPorDefecto()
-): Resultado {
-	const l = leerClave(clave, s);
-	if (l.estado === 'danado') return fallo(MOTIVO_DANADO);
-	const lista = l.estado === 'valido' ? [...(l.valor as unknown[])] : [];
-	const id = (registro as { id?: unknown }).id;
-	if (typeof id === 'string' && id !== '') {
-		const i = lista.findIndex((r) => idDe(r) === id);
-		if (i >= 0) lista.splice(i, 1);
-	}
-	lista.unshift(registro);
-	return escribirTexto(clave, JSON.stringify(lista.slice(0, tope)), s);
+export function abrirAlmacen(): Promise<Apertura> {
+	eleccion ??= (async () => {
+		const anterior = almacenPorDefecto();
+		const soporte = await elegirSoporte(anterior, clavesRespaldo);
+		let canal: BroadcastChannel | null = null;
+		if (soporte.tipo === 'indexeddb' && typeof BroadcastChannel === 'function') canal = new BroadcastChannel('rendopak-almacen');
+		almacen = new Almacen(soporte, { anterior: soporte.tipo === 'local' ? null : anterior, canal });
+		return almacen.abrir();
+	})();
+	return eleccion;
 }
 
-/** Writes the list back without the records whose `id` is `id`. */
-export function borrarRegistro(
-	clave: ClaveLista,
-	id: string,
-	s: Storage | null = almacenPorDefecto()
-): Resultado {
-	const l = leerClave(clave, s);
-	if (l.estado === 'danado') return fallo(MOTIVO_DANADO);
-	const lista = l.estado === 'valido' ? (l.valor as unknown[]) : [];
-	return escribirTexto(clave, JSON.stringify(lista.filter((r) => idDe(r) !== id)), s);
+/** Replaces the program's store (tests). */
+export function usarAlmacen(a: Almacen): void {
+	almacen = a;
+	eleccion = a.abrir();
 }
 
-type Guardar<K extends ClaveLista> = (registro: RegistrosPorClave[K], s?: Storage | null) => Resultado;
+/** The program's store as opened. */
+export function almacenActual(): Almacen {
+	return almacen;
+}
+
+export const listarRegistros = <K extends ClaveLista>(clave: K): RegistrosPorClave[K][] => almacen.listarRegistros(clave);
+export const guardarRegistro = <K extends ClaveLista>(clave: K, registro: RegistrosPorClave[K], tope: number) =>
+	almacen.guardarRegistro(clave, registro, tope);
+export const borrarRegistro = (clave: ClaveLista, id: string) => almacen.borrarRegistro(clave, id);
+export const leerEmisor = (): Emisor | null => almacen.leerEmisor();
+export const guardarEmisor = (emisor: Emisor) => almacen.guardarEmisor(emisor);
+export const exportarRespaldo = (): string => almacen.exportarRespaldo();
+export const restaurarRespaldo = (texto: string) => almacen.restaurarRespaldo(texto);
+export const importarRespaldo = (texto: string) => almacen.importarRespaldo(texto);
+/** Values found damaged when the store opened (empty before it has opened). */
+export const danadosAlAbrir = (): Apartado[] => almacen.apertura?.danados ?? [];
+
+type Guardar<K extends ClaveLista> = (registro: RegistrosPorClave[K]) => Promise<Resultado>;
 
 function envoltura<K extends ClaveLista>(clave: K, tope = TOPE_LISTA): Guardar<K> {
-	return (registro, s = almacenPorDefecto()) => guardarRegistro(clave, registro, tope, s);
+	return (registro) => almacen.guardarRegistro(clave, registro, tope);
 }
 
 export const guardarProforma = envoltura(CLAVE_PROFORMAS);
@@ -424,112 +498,3 @@ export const guardarFiniquito = envoltura(CLAVE_FINIQUITOS);
 export const guardarCobro = envoltura(CLAVE_COBROS);
 export const guardarPagare = envoltura(CLAVE_PAGARES);
 export const guardarCatalogo = envoltura(CLAVE_CATALOGOS);
-
-// ---- Issuer profile ----------------------------------------------------------
-
-/** The stored issuer, or null when absent or damaged. */
-export function leerEmisor(s: Storage | null = almacenPorDefecto()): Emisor | null {
-	const l = leerClave(CLAVE_EMISOR, s);
-	return l.estado === 'valido' ? (l.valor as Emisor) : null;
-}
-
-/** Replaces the stored issuer whole, logo included. */
-export function guardarEmisor(emisor: Emisor, s: Storage | null = almacenPorDefecto()): Resultado {
-	if (leerClave(CLAVE_EMISOR, s).estado === 'danado') return fallo(MOTIVO_DANADO);
-	return escribirTexto(CLAVE_EMISOR, JSON.stringify(emisor), s);
-}
-
-/** Backup keys whose stored text is damaged (for the history page to warn about). */
-export function clavesDanadas(s: Storage | null = almacenPorDefecto()): ClaveRespaldo[] {
-	return clavesRespaldo.filter((c) => leerClave(c, s).estado === 'danado');
-}
-
-// ---- Backup ------------------------------------------------------------------
-
-/**
- * The backup text: {"app": "rendopak", "data": {...}} indented by two spaces,
- * with the keys of `clavesRespaldo` in order, missing or empty ones left out.
- * Damaged values go, as their raw text, under `danados` (only when there are any).
- */
-export function exportarRespaldo(s: Storage | null = almacenPorDefecto()): string {
-	const data: Record<string, unknown> = {};
-	const danados: Record<string, string> = {};
-	for (const clave of clavesRespaldo) {
-		const l = leerClave(clave, s);
-		if (l.estado === 'valido') data[clave] = l.valor;
-		else if (l.estado === 'danado') danados[clave] = l.texto;
-	}
-	const respaldo: Record<string, unknown> = { app: 'rendopak', data };
-	if (Object.keys(danados).length > 0) respaldo.danados = danados;
-	return JSON.stringify(respaldo, null, 2);
-}
-
-/**
- * Restores a backup text (a full backup or its bare `data` object). Each key of
- * `clavesRespaldo` present in it replaces the stored value whole; the others stay.
- * Nothing is written unless every present value has its key's shape; when the
- * store refuses a write, the keys already written get their old values back.
- */
-export function restaurarRespaldo(
-	texto: string,
-	s: Storage | null = almacenPorDefecto()
-): Resultado {
-	let raiz: unknown;
-	try {
-		raiz = JSON.parse(texto);
-	} catch {
-		return fallo(MOTIVO_NO_ES_RESPALDO);
-	}
-	const data =
-		esObjeto(raiz) && raiz.data !== undefined && raiz.data !== null ? raiz.data : raiz;
-	if (!esObjeto(data)) return fallo(MOTIVO_NO_ES_RESPALDO);
-
-	const presentes = clavesRespaldo.filter((c) => Object.hasOwn(data, c));
-	if (!presentes.every((c) => formaValida(c, data[c]))) return fallo(MOTIVO_NO_ES_RESPALDO);
-	if (presentes.length === 0) return OK;
-	if (!s) return fallo(MOTIVO_NO_DISPONIBLE);
-
-	const anteriores = new Map<string, string | null>();
-	for (const c of presentes) {
-		try {
-			anteriores.set(c, s.getItem(c));
-		} catch (e) {
-			return fallo(motivoDeError(e));
-		}
-	}
-	const escritas: string[] = [];
-	for (const c of presentes) {
-		const r = escribirTexto(c, JSON.stringify(data[c]), s);
-		if (!r.ok) {
-			deshacer(escritas, anteriores, s);
-			return r;
-		}
-		escritas.push(c);
-	}
-	return OK;
-}
-
-// Frees every written key first, so the old values (which fitted before) fit again.
-function deshacer(escritas: string[], anteriores: Map<string, string | null>, s: Storage) {
-	for (const c of escritas) {
-		try {
-			s.removeItem(c);
-		} catch {
-			// best effort
-		}
-	}
-	for (const c of escritas) {
-		const v = anteriores.get(c);
-		if (v === null || v === undefined) continue;
-		try {
-			s.setItem(c, v);
-		} catch {
-			// best effort
-		}
-	}
-}
-
-/** `restaurarRespaldo` as true/false. */
-export function importarRespaldo(texto: string, s: Storage | null = almacenPorDefecto()): boolean {
-	return restaurarRespaldo(texto, s).ok;
-}

@@ -1,0 +1,310 @@
+// Where the store keeps its values. The store (almacen.ts) holds every value in
+// memory and writes through one of these; a write resolves only once the values
+// are durable, so a "guardado" toast is never shown for a record a crash can lose.
+//
+// - escritorio: the desktop program writes one file per key (temp file, fsync,
+//   rename); the web view's own localStorage reaches disk only in batches and
+//   holds about 5 million characters per origin, too little for signed lists.
+// - indexeddb: the browser build; transactions with strict durability.
+// - local: a Storage (localStorage where nothing else exists, and the tests).
+// - ninguno: pre-rendering, or no storage at all: reads empty, writes refused.
+
+export type Resultado = { ok: true } | { ok: false; motivo: string };
+
+export const MOTIVO_LLENO = 'El almacenamiento del equipo está lleno.';
+export const MOTIVO_NO_DISPONIBLE = 'El almacenamiento del equipo no está disponible.';
+export const MOTIVO_RECHAZADO = 'El equipo no permitió guardar los datos.';
+
+export const OK: Resultado = { ok: true };
+
+export function fallo(motivo: string): Resultado {
+	return { ok: false, motivo };
+}
+
+/** A damaged value moved out of the way, and where its copy is kept (a file path, or a key). */
+export interface Apartado {
+	clave: string;
+	copia: string | null;
+}
+
+export interface Lectura {
+	/** Key → stored text, for the program's keys. */
+	valores: Record<string, string>;
+	/** Values the backend itself could not read and already set aside. */
+	apartados: Apartado[];
+}
+
+export interface Soporte {
+	readonly tipo: 'escritorio' | 'indexeddb' | 'local' | 'ninguno';
+	leer(): Promise<Lectura>;
+	/** Writes (text) or removes (null) every key given, all or none; resolves once durable. */
+	escribir(cambios: Record<string, string | null>): Promise<Resultado>;
+	/** Moves a damaged value aside, keeping a copy, and removes the key. */
+	apartar(clave: string): Promise<Apartado>;
+}
+
+const PREFIJO = 'rendopak:';
+
+export function esErrorDeCuota(e: unknown): boolean {
+	const err = e as { name?: string; code?: number } | null;
+	// Chromium/WebKit name it QuotaExceededError (code 22); old Firefox used its own name.
+	return (
+		!!err &&
+		(err.name === 'QuotaExceededError' ||
+			err.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+			err.code === 22 ||
+			err.code === 1014)
+	);
+}
+
+function motivoDeError(e: unknown): string {
+	return esErrorDeCuota(e) ? MOTIVO_LLENO : MOTIVO_RECHAZADO;
+}
+
+/** Time stamp for the name of a set-aside copy: 20261215T103000Z. */
+function sello(ahora = new Date()): string {
+	return ahora.toISOString().replace(/[-:]/g, '').replace(/\.\d+Z$/, 'Z');
+}
+
+// ---- ninguno -------------------------------------------------------------------
+
+export const soporteNinguno: Soporte = {
+	tipo: 'ninguno',
+	leer: async () => ({ valores: {}, apartados: [] }),
+	escribir: async () => fallo(MOTIVO_NO_DISPONIBLE),
+	apartar: async (clave) => ({ clave, copia: null })
+};
+
+// ---- local (a Storage) -----------------------------------------------------------
+
+/** Over a Storage: writes are all or none (the keys already written get their old values back). */
+export function soporteLocal(s: Storage, claves: readonly string[]): Soporte {
+	return {
+		tipo: 'local',
+		async leer() {
+			const valores: Record<string, string> = {};
+			for (const c of claves) {
+				const t = s.getItem(c);
+				if (t !== null && t !== '') valores[c] = t;
+			}
+			return { valores, apartados: [] };
+		},
+		async escribir(cambios) {
+			const anteriores = new Map<string, string | null>();
+			try {
+				for (const c of Object.keys(cambios)) anteriores.set(c, s.getItem(c));
+			} catch (e) {
+				return fallo(motivoDeError(e));
+			}
+			const hechas: string[] = [];
+			for (const [c, t] of Object.entries(cambios)) {
+				try {
+					if (t === null) s.removeItem(c);
+					else s.setItem(c, t);
+					hechas.push(c);
+				} catch (e) {
+					deshacer(s, hechas, anteriores);
+					return fallo(motivoDeError(e));
+				}
+			}
+			return OK;
+		},
+		async apartar(clave) {
+			const t = s.getItem(clave);
+			if (t === null) return { clave, copia: null };
+			const copia = `${clave}:danado-${sello()}`;
+			try {
+				s.setItem(copia, t);
+				s.removeItem(clave);
+				return { clave, copia };
+			} catch {
+				// No room for a copy: keep the value where it is rather than lose it.
+				throw new Error('no se pudo apartar');
+			}
+		}
+	};
+}
+
+// Frees every written key first, so the old values (which fitted before) fit again.
+function deshacer(s: Storage, hechas: string[], anteriores: Map<string, string | null>) {
+	for (const c of hechas) {
+		try {
+			s.removeItem(c);
+		} catch {
+			// best effort
+		}
+	}
+	for (const c of hechas) {
+		const v = anteriores.get(c);
+		if (v === null || v === undefined) continue;
+		try {
+			s.setItem(c, v);
+		} catch {
+			// best effort
+		}
+	}
+}
+
+// ---- escritorio (the desktop program's files) -------------------------------------------
+
+interface Manejador {
+	postMessage(mensaje: string): Promise<unknown>;
+}
+
+/** The desktop program's store, when the page runs inside it. */
+export function manejadorEscritorio(): Manejador | null {
+	const w = globalThis as { webkit?: { messageHandlers?: { almacen?: Manejador } } };
+	return w.webkit?.messageHandlers?.almacen ?? null;
+}
+
+interface RespuestaEscritorio {
+	ok: boolean;
+	error?: string;
+	detalle?: string;
+	valores?: Record<string, string>;
+	apartados?: { clave: string; archivo: string | null }[];
+	archivo?: string | null;
+}
+
+const LIMITE_LECTURA_MS = 20_000;
+
+export function soporteEscritorio(m: Manejador): Soporte {
+	async function pedir(pedido: object): Promise<RespuestaEscritorio> {
+		const r = await m.postMessage(JSON.stringify(pedido));
+		const v: unknown = typeof r === 'string' ? JSON.parse(r) : r;
+		if (!v || typeof v !== 'object') throw new Error('respuesta no válida del programa');
+		return v as RespuestaEscritorio;
+	}
+	return {
+		tipo: 'escritorio',
+		async leer() {
+			// The pages wait for this read: a program that never answers must not leave them blank.
+			const r = await Promise.race([
+				pedir({ op: 'leer' }),
+				new Promise<never>((_, mal) => setTimeout(() => mal(new Error('sin respuesta')), LIMITE_LECTURA_MS))
+			]);
+			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo leer');
+			return {
+				valores: r.valores ?? {},
+				apartados: (r.apartados ?? []).map((a) => ({ clave: a.clave, copia: a.archivo }))
+			};
+		},
+		async escribir(cambios) {
+			try {
+				const r = await pedir({ op: 'escribir', cambios });
+				if (r.ok) return OK;
+				return fallo(r.error === 'lleno' ? MOTIVO_LLENO : MOTIVO_RECHAZADO);
+			} catch {
+				return fallo(MOTIVO_RECHAZADO);
+			}
+		},
+		async apartar(clave) {
+			const r = await pedir({ op: 'apartar', clave });
+			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo apartar');
+			return { clave, copia: r.archivo ?? null };
+		}
+	};
+}
+
+// ---- indexeddb (the browser build) ------------------------------------------------------
+
+const BASE = 'rendopak';
+const DEPOSITO = 'claves';
+
+function pedido<T>(p: IDBRequest<T>): Promise<T> {
+	return new Promise((ok, mal) => {
+		p.onsuccess = () => ok(p.result);
+		p.onerror = () => mal(p.error);
+	});
+}
+
+function terminada(tx: IDBTransaction): Promise<void> {
+	return new Promise((ok, mal) => {
+		tx.oncomplete = () => ok();
+		tx.onerror = () => mal(tx.error);
+		tx.onabort = () => mal(tx.error ?? new DOMException('abortada', 'AbortError'));
+	});
+}
+
+export async function abrirIndexedDb(fabrica: IDBFactory): Promise<IDBDatabase> {
+	const p = fabrica.open(BASE, 1);
+	p.onupgradeneeded = () => {
+		if (!p.result.objectStoreNames.contains(DEPOSITO)) p.result.createObjectStore(DEPOSITO);
+	};
+	return pedido(p);
+}
+
+export function soporteIndexedDb(db: IDBDatabase): Soporte {
+	// Strict: the transaction completes only once the data is flushed to disk.
+	const escritura = () => db.transaction(DEPOSITO, 'readwrite', { durability: 'strict' });
+	return {
+		tipo: 'indexeddb',
+		async leer() {
+			const tx = db.transaction(DEPOSITO, 'readonly');
+			const d = tx.objectStore(DEPOSITO);
+			const [claves, textos] = await Promise.all([pedido(d.getAllKeys()), pedido(d.getAll())]);
+			const valores: Record<string, string> = {};
+			claves.forEach((c, i) => {
+				if (typeof c === 'string' && c.startsWith(PREFIJO) && typeof textos[i] === 'string') valores[c] = textos[i];
+			});
+			return { valores, apartados: [] };
+		},
+		async escribir(cambios) {
+			try {
+				const tx = escritura();
+				const d = tx.objectStore(DEPOSITO);
+				const fin = terminada(tx);
+				try {
+					for (const [c, t] of Object.entries(cambios)) {
+						if (t === null) d.delete(c);
+						else d.put(t, c);
+					}
+				} catch (e) {
+					tx.abort();
+					await fin.catch(() => {});
+					throw e;
+				}
+				await fin;
+				return OK;
+			} catch (e) {
+				return fallo(motivoDeError(e));
+			}
+		},
+		async apartar(clave) {
+			const tx = escritura();
+			const d = tx.objectStore(DEPOSITO);
+			const fin = terminada(tx);
+			const t = await pedido(d.get(clave));
+			let copia: string | null = null;
+			if (t !== undefined) {
+				// Not under "rendopak:", so it is never read back as a value of the program.
+				copia = `apartado:${clave}:${sello()}`;
+				d.put(t, copia);
+				d.delete(clave);
+			}
+			await fin;
+			return { clave, copia };
+		}
+	};
+}
+
+// ---- choice -------------------------------------------------------------------------------
+
+/**
+ * The desktop program's files inside its window; IndexedDB in a browser; the given
+ * Storage where IndexedDB cannot open (some private modes); nothing otherwise.
+ */
+export async function elegirSoporte(local: Storage | null, claves: readonly string[]): Promise<Soporte> {
+	if (typeof window === 'undefined') return soporteNinguno;
+	const m = manejadorEscritorio();
+	if (m) return soporteEscritorio(m);
+	const fabrica = (globalThis as { indexedDB?: IDBFactory }).indexedDB;
+	if (fabrica) {
+		try {
+			return soporteIndexedDb(await abrirIndexedDb(fabrica));
+		} catch {
+			// falls back below
+		}
+	}
+	return local ? soporteLocal(local, claves) : soporteNinguno;
+}
