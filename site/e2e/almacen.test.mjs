@@ -1,0 +1,123 @@
+// The store in Chromium (IndexedDB): room for every list at its cap, damaged
+// values kept aside with a message, and values of the previous version moved over.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { abrir } from './navegador.mjs';
+import { clavesGuardadas, escribirClave, leerClave, leerTexto } from './almacen.mjs';
+import { datosLlenos, unoMas } from './datos-llenos.mjs';
+
+let b;
+let p;
+
+before(async () => {
+	b = await abrir();
+	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
+	p = b.pagina;
+});
+after(async () => b?.cerrar());
+
+const ejecutar = (cuerpo) => p.evaluate(`(async () => { ${cuerpo} })()`);
+const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+
+async function vaciar() {
+	for (const c of await clavesGuardadas(p)) await escribirClave(p, c, null);
+}
+
+async function guardarLiquidacion() {
+	await p.fill('#liq-sueldo', '700');
+	await p.fill('#liq-ingreso', '2021-03-01');
+	await p.fill('#liq-salida', '2025-03-01');
+	await p.getByRole('button', { name: 'Guardar', exact: true }).click();
+	await p.getByText('Liquidación guardada').first().waitFor();
+}
+
+test('con todas las listas en su tope, firmas, logo y 1000 movimientos, cabe uno más de cada una', async () => {
+	await p.goto(b.url + '/liquidacion/');
+	await listo();
+	await vaciar();
+	const { datos, tamanos, firmaSuelta } = await datosLlenos(ejecutar);
+	let total = 0;
+	for (const [clave, valor] of Object.entries(datos)) {
+		const texto = JSON.stringify(valor);
+		total += texto.length;
+		await escribirClave(p, clave, texto);
+	}
+	console.log(`# almacén lleno: ${(total / 1e6).toFixed(1)} millones de caracteres; firma ${tamanos.firmaCruda} → ${tamanos.firmaCompacta}; logo ${tamanos.logo}`);
+	assert.ok(tamanos.firmaCompacta * 3 < tamanos.firmaCruda, 'la firma compacta es una fracción de la del lienzo');
+
+	// One more of each, written whole as the store writes a save.
+	for (const [clave, valor] of Object.entries(datos)) {
+		if (!Array.isArray(valor)) continue;
+		const lista = [unoMas(clave, firmaSuelta()), ...valor].slice(0, valor.length);
+		await escribirClave(p, clave, JSON.stringify(lista));
+		assert.equal((await leerClave(p, clave))[0].id, `nuevo-${clave}`, clave);
+	}
+
+	// And through the page: the store opens everything and takes the save.
+	await p.reload();
+	await listo();
+	await guardarLiquidacion();
+	assert.equal(await p.getByText('No se pudo guardar').count(), 0);
+	const liq = await leerClave(p, 'rendopak:liquidaciones');
+	assert.equal(liq.length, 100);
+	assert.equal(liq[0].sueldo, 700);
+	assert.equal(liq[1].id, 'nuevo-rendopak:liquidaciones');
+	assert.equal((await leerClave(p, 'rendopak:emisor', null)).logo, datos['rendopak:emisor'].logo);
+	await vaciar();
+});
+
+test('un valor dañado queda apartado, se avisa al abrir y se sigue trabajando', async () => {
+	await p.goto(b.url + '/liquidacion/');
+	await listo();
+	await vaciar();
+	await escribirClave(p, 'rendopak:recibos', '[{"id": "a", "monto": ');
+	await escribirClave(p, 'rendopak:movimientos', JSON.stringify([{ tipo: 'ingreso', fecha: '2026-01-01', concepto: 'x', monto: 1, id: 'm' }]));
+	await p.reload();
+	await listo();
+	const aviso = p.getByRole('dialog', { name: 'No se pudieron leer tus datos guardados' });
+	await aviso.waitFor();
+	assert.match(await aviso.innerText(), /Recibos/);
+	assert.match(await aviso.innerText(), /Restaurar respaldo/);
+	const claves = await clavesGuardadas(p);
+	assert.ok(!claves.includes('rendopak:recibos'));
+	const copia = claves.find((c) => c.startsWith('apartado:rendopak:recibos:'));
+	assert.ok(copia, 'la copia dañada se guarda aparte');
+	assert.equal(await leerTexto(p, copia), '[{"id": "a", "monto": ');
+	assert.equal((await leerClave(p, 'rendopak:movimientos')).length, 1, 'lo sano sigue ahí');
+	await aviso.getByRole('button', { name: 'Entendido' }).click();
+	await guardarLiquidacion();
+	// Said once: the next start finds nothing damaged.
+	await p.reload();
+	await listo();
+	await p.waitForTimeout(500);
+	assert.equal(await p.getByText('No se pudieron leer tus datos guardados').count(), 0);
+	await vaciar();
+});
+
+test('lo que la versión anterior dejó en localStorage pasa al almacén, entero y una sola vez', async () => {
+	await p.goto(b.url + '/liquidacion/');
+	await listo();
+	await vaciar();
+	const liq = [{ sueldo: 482, fechaIngreso: '2020-01-01', fechaSalida: '2025-01-01', motivo: 'renuncia', id: 'vieja' }];
+	const emisor = { nombre: 'Tienda', ruc: '', direccion: '', telefono: '', email: '', logo: '' };
+	await p.evaluate(
+		([l, e]) => {
+			localStorage.setItem('rendopak:liquidaciones', JSON.stringify(l));
+			localStorage.setItem('rendopak:emisor', JSON.stringify(e));
+		},
+		[liq, emisor]
+	);
+	await p.reload();
+	await listo();
+	assert.deepEqual(await leerClave(p, 'rendopak:liquidaciones'), liq);
+	assert.deepEqual(await leerClave(p, 'rendopak:emisor', null), emisor);
+	assert.deepEqual(
+		await p.evaluate(() => [localStorage.getItem('rendopak:liquidaciones'), localStorage.getItem('rendopak:emisor'), localStorage.getItem('rendopak:tour-visto')]),
+		[null, null, '1']
+	);
+	await guardarLiquidacion();
+	await p.reload();
+	await listo();
+	assert.deepEqual((await leerClave(p, 'rendopak:liquidaciones')).map((r) => r.id).slice(1), ['vieja']);
+	await vaciar();
+});
