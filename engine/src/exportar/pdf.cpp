@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/json_util.hpp"
+#include "pdf/firma_compacta.hpp"
 #include "pdf/kit.hpp"
 #include "pdf/muestra.hpp"
 #include "registro.hpp"
@@ -45,6 +46,7 @@ void registrarPdf(Registro& r) {
   r.funcion("enlacesPdf", enlacesPdf);
   r.funcion("nombresArchivoPdf", pdf::nombresArchivoPdf);
   r.funcion("nombreArchivoPdf", pdf::nombreArchivoPdf);
+  r.funcion("firmaCompacta", pdf::firmaCompacta);
   r.pdf("pdfMuestra", pdf::pdfMuestra);
 }
 

@@ -65,6 +65,22 @@ std::optional<std::string> bytesDataUrl(std::string_view url) {
   return r;
 }
 
+std::string dataUrlBase64(std::string_view bytes, std::string_view tipo) {
+  static constexpr char kTabla[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r = "data:" + std::string(tipo) + ";base64,";
+  r.reserve(r.size() + (bytes.size() + 2) / 3 * 4);
+  const auto u = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t resto = bytes.size() - i;
+    const unsigned v = u(i) << 16 | (resto > 1 ? u(i + 1) << 8 : 0u) | (resto > 2 ? u(i + 2) : 0u);
+    r += kTabla[v >> 18];
+    r += kTabla[(v >> 12) & 63];
+    r += resto > 1 ? kTabla[(v >> 6) & 63] : '=';
+    r += resto > 2 ? kTabla[v & 63] : '=';
+  }
+  return r;
+}
+
 namespace {
 
 struct Jpeg {

@@ -27,6 +27,9 @@ struct Imagen {
 // The bytes of a data URL (base64 or percent-encoded), or nothing when it is not one.
 std::optional<std::string> bytesDataUrl(std::string_view url);
 
+// "data:{tipo};base64,…"
+std::string dataUrlBase64(std::string_view bytes, std::string_view tipo);
+
 // Rows with a PNG filter chosen per row (the filter byte first); `bpp` is the
 // bytes per pixel, 1 for packed pixels below 8 bits.
 std::string filtrarFilasPng(const unsigned char* px, std::size_t bytesFila, int filas, std::size_t bpp);
