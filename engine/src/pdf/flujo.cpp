@@ -29,7 +29,7 @@ GuardaEstilo::~GuardaEstilo() {
 std::string ajustarLinea(const Documento& d, std::string_view texto, double ancho) {
   if (d.anchoTexto(texto) <= ancho) return std::string(texto);
   static constexpr std::string_view kPuntos = "…";
-  if (d.anchoTexto(kPuntos) > ancho) return {};
+  if (!(d.anchoTexto(kPuntos) <= ancho)) return {};
   const auto cs = decodificar(texto);
   const auto prefijo = [&](std::size_t n) {
     std::string s(texto.substr(0, n == 0 ? 0 : cs[n - 1].hasta));
