@@ -15,7 +15,12 @@ const escribir = (selector, texto) => v.ejecutar(`const el = document.querySelec
 const pulsar = (nombre) => v.ejecutar(`const b = [...document.querySelectorAll('button')]
   .find((x) => (x.getAttribute('aria-label') ?? x.textContent.trim()) === ${JSON.stringify(nombre)});
   b.click(); return true`);
-const registros = () => v.ejecutar(`return JSON.parse(localStorage.getItem('rendopak:liquidaciones') ?? '[]')`);
+// The saved list, from the program's durable store once the site keeps its records there
+// (before that, from the web view's localStorage).
+const leerLista = `const almacen = window.webkit?.messageHandlers?.almacen;
+  const guardado = almacen ? JSON.parse(await almacen.postMessage(JSON.stringify({ op: 'leer' }))).valores['rendopak:liquidaciones'] : undefined;
+  const lista = JSON.parse(guardado ?? localStorage.getItem('rendopak:liquidaciones') ?? '[]');`;
+const registros = () => v.ejecutar(`${leerLista} return lista`);
 
 test('la liquidación se calcula, baja su PDF a Descargas y se guarda una sola vez', async () => {
   // No tour over the form.
@@ -33,8 +38,7 @@ test('la liquidación se calcula, baja su PDF a Descargas y se guarda una sola v
   const texto = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
   for (const t of ['Liquidación referencial', 'Décimo tercero proporcional', 'Total referencial', '$ 5463.22'])
     assert.ok(texto.includes(t), t);
-  await v.esperar(`return JSON.parse(localStorage.getItem('rendopak:liquidaciones') ?? '[]').length === 1`,
-    { descripcion: 'el registro guardado' });
+  await v.esperar(`${leerLista} return lista.length === 1`, { descripcion: 'el registro guardado' });
 
   await pulsar('Guardar');
   await v.esperar(`return document.body.innerText.includes('Liquidación guardada')`, { descripcion: 'el aviso' });
