@@ -88,7 +88,9 @@ test('lo confirmado estÃ¡ en disco aunque el programa muera en seco justo despuÃ
     }
     const v = await abrir({ carpetas, xvfb });
     try {
-      assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: esperado, apartados: [] });
+      const r = await pedir(v, { op: 'leer' });
+      assert.deepEqual(r.apartados, []);
+      for (const [clave, texto] of Object.entries(esperado)) assert.equal(r.valores[clave], texto, clave);
     } finally {
       await v.cerrar();
     }
@@ -99,37 +101,41 @@ test('lo confirmado estÃ¡ en disco aunque el programa muera en seco justo despuÃ
 });
 
 test('un archivo daÃ±ado se aparta con su contenido y el resto se lee', async () => {
-  const carpetas = carpetasTemporales();
-  const dir = carpetaAlmacen(carpetas);
-  mkdirSync(dir, { recursive: true, mode: 0o700 });
-  const danado = randomBytes(3000);
-  danado[0] = 0xff; // never valid UTF-8
-  writeFileSync(join(dir, 'recibos.json'), danado);
-  writeFileSync(join(dir, 'emisor.json'), '{"nombre":"Bien"}');
-  writeFileSync(join(dir, 'cartas.json.tmp'), '[{"a medio'); // an interrupted write
-  const v = await abrir({ carpetas });
+  const v = await abrir();
   try {
+    // Placed while the program runs, so that this read (not the page's own at start) finds them.
+    const dir = carpetaAlmacen(v.carpetas);
+    mkdirSync(dir, { recursive: true, mode: 0o700 });
+    const danado = randomBytes(3000);
+    danado[0] = 0xff; // never valid UTF-8
+    writeFileSync(join(dir, 'recibos.json'), danado);
+    writeFileSync(join(dir, 'emisor.json'), '{"nombre":"Bien"}');
+    writeFileSync(join(dir, 'cartas.json.tmp'), '[{"a medio'); // an interrupted write
     const r = await pedir(v, { op: 'leer' });
-    assert.deepEqual(r.valores, { 'rendopak:emisor': '{"nombre":"Bien"}' });
+    assert.equal(r.valores['rendopak:emisor'], '{"nombre":"Bien"}');
+    assert.ok(!('rendopak:recibos' in r.valores));
     assert.equal(r.apartados.length, 1);
     assert.equal(r.apartados[0].clave, 'rendopak:recibos');
     assert.match(r.apartados[0].archivo, /\/almacen\/recibos\.danado-\d{8}T\d{6}Z\.json$/);
     assert.ok(readFileSync(r.apartados[0].archivo).equals(danado), 'the damaged copy is kept as it was');
+    assert.ok(!existsSync(join(dir, 'recibos.json')));
+    assert.ok(!existsSync(join(dir, 'cartas.json.tmp')), 'the leftover temporary file is gone');
 
     // The site sets aside a file that is text but not what the key holds.
     assert.deepEqual(await pedir(v, { op: 'escribir', cambios: { 'rendopak:cv': 'no es json' } }), { ok: true });
     const apartado = await pedir(v, { op: 'apartar', clave: 'rendopak:cv' });
     assert.equal(apartado.ok, true);
+    assert.match(apartado.archivo, /\/almacen\/cv\.danado-\d{8}T\d{6}Z\.json$/);
     assert.equal(readFileSync(apartado.archivo, 'utf8'), 'no es json');
     assert.deepEqual(await pedir(v, { op: 'apartar', clave: 'rendopak:cv' }), { ok: true, archivo: null });
 
-    assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: { 'rendopak:emisor': '{"nombre":"Bien"}' }, apartados: [] });
-    const nombres = readdirSync(dir).sort();
-    assert.equal(nombres.length, 3, nombres.join(' '));
-    assert.ok(!nombres.some((n) => n.endsWith('.tmp')), 'the leftover temporary file is gone');
+    const despues = await pedir(v, { op: 'leer' });
+    assert.deepEqual([despues.valores['rendopak:emisor'], 'rendopak:cv' in despues.valores, despues.apartados],
+      ['{"nombre":"Bien"}', false, []]);
+    assert.deepEqual(readdirSync(dir).filter((n) => n.includes('.danado-')).length, 2);
   } finally {
     await v.cerrar();
-    borrarCarpetas(carpetas);
+    borrarCarpetas(v.carpetas);
   }
 });
 

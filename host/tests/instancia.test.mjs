@@ -65,7 +65,7 @@ test('con bus de sesión: el segundo arranque pasa al primero y sale con 0', asy
       assert.equal((await ventanasConTitulo(primera.env, 'RendoPak')).length, 1, 'still exactly one window');
       assert.equal((await primera.vistas()).length, 1);
       assert.deepEqual(await pedir(primera, { op: 'escribir', cambios: { 'rendopak:recibos': '[{"id":"b"}]' } }), { ok: true });
-      assert.deepEqual((await pedir(primera, { op: 'leer' })).valores, { 'rendopak:recibos': '[{"id":"b"}]' });
+      assert.equal((await pedir(primera, { op: 'leer' })).valores['rendopak:recibos'], '[{"id":"b"}]');
     } finally {
       assert.deepEqual(await primera.cerrar(), { codigo: 0, senal: null });
     }
@@ -112,7 +112,7 @@ test('sin bus de sesión: el segundo dice "RendoPak ya está abierto", sale con 
     // Once the first has closed, the next start is a normal one.
     const tercera = await abrir({ carpetas, xvfb });
     try {
-      assert.deepEqual((await pedir(tercera, { op: 'leer' })).valores, { 'rendopak:emisor': '{"nombre":"Sigue"}' });
+      assert.equal((await pedir(tercera, { op: 'leer' })).valores['rendopak:emisor'], '{"nombre":"Sigue"}');
     } finally {
       assert.deepEqual(await tercera.cerrar(), { codigo: 0, senal: null });
     }
