@@ -15,11 +15,9 @@ const escribir = (selector, texto) => v.ejecutar(`const el = document.querySelec
 const pulsar = (nombre) => v.ejecutar(`const b = [...document.querySelectorAll('button')]
   .find((x) => (x.getAttribute('aria-label') ?? x.textContent.trim()) === ${JSON.stringify(nombre)});
   b.click(); return true`);
-// The saved list, from the program's durable store once the site keeps its records there
-// (before that, from the web view's localStorage).
-const leerLista = `const almacen = window.webkit?.messageHandlers?.almacen;
-  const guardado = almacen ? JSON.parse(await almacen.postMessage(JSON.stringify({ op: 'leer' }))).valores['rendopak:liquidaciones'] : undefined;
-  const lista = JSON.parse(guardado ?? localStorage.getItem('rendopak:liquidaciones') ?? '[]');`;
+// The saved list, as the program's durable store holds it.
+const leerLista = `const r = JSON.parse(await window.webkit.messageHandlers.almacen.postMessage(JSON.stringify({ op: 'leer' })));
+  const lista = JSON.parse(r.valores['rendopak:liquidaciones'] ?? '[]');`;
 const registros = () => v.ejecutar(`${leerLista} return lista`);
 
 test('la liquidación se calcula, baja su PDF a Descargas y se guarda una sola vez', async () => {
