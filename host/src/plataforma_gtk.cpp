@@ -162,7 +162,10 @@ private:
   }
 
   void cerrarTodo() {
-    for (GList* l = gtk_application_get_windows(app_); l; l = l->next) gtk_window_close(GTK_WINDOW(l->data));
+    // Closing a window takes it out of the application's list: walk a referenced copy.
+    GList* ventanas = g_list_copy_deep(gtk_application_get_windows(app_), reinterpret_cast<GCopyFunc>(g_object_ref), nullptr);
+    for (GList* l = ventanas; l; l = l->next) gtk_window_close(GTK_WINDOW(l->data));
+    g_list_free_full(ventanas, g_object_unref);
   }
 
   std::optional<std::string> prepararPerfil() {
