@@ -113,14 +113,10 @@ export function soporteLocal(s: Storage, claves: readonly string[]): Soporte {
 			const t = s.getItem(clave);
 			if (t === null) return { clave, copia: null };
 			const copia = `${clave}:danado-${sello()}`;
-			try {
-				s.setItem(copia, t);
-				s.removeItem(clave);
-				return { clave, copia };
-			} catch {
-				// No room for a copy: keep the value where it is rather than lose it.
-				throw new Error('no se pudo apartar');
-			}
+			// Without room for the copy this throws before the value is removed: it stays where it is.
+			s.setItem(copia, t);
+			s.removeItem(clave);
+			return { clave, copia };
 		}
 	};
 }
