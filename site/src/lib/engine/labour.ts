@@ -112,3 +112,125 @@ export function pdfLiquidacion(
 ): Uint8Array {
 	return llamarPdf('pdfLiquidacion', [resultado, datos], imprimir);
 }
+
+/**
+ * The settlement record (acta de finiquito): the severance inputs without a
+ * protection, the parties, place and date, and two signature PNGs ("" when unsigned).
+ * `tasas` holds the rates the amounts were computed with when it was saved, so a
+ * reprint shows the same figures; older records have none.
+ */
+export interface DatosFiniquito {
+	empleador: string;
+	rucEmpleador: string;
+	trabajador: string;
+	cedula: string;
+	cargo: string;
+	ciudad: string;
+	fecha: string;
+	sueldo: Cantidad;
+	fechaIngreso: string;
+	fechaSalida: string;
+	motivo: MotivoSalida | string;
+	region: Region | string;
+	periodoPrueba: boolean;
+	decimosMensualizados: boolean;
+	fondosMensualizados: boolean;
+	diasVacacionesGozados: Cantidad;
+	firmaEmpleador: string;
+	firmaTrabajador: string;
+	tasas?: TasasLegales;
+}
+
+/** The severance inputs of a settlement record: its own fields and never a protection. */
+export function liquidacionDeFiniquito(f: DatosFiniquito): DatosLiquidacion {
+	return {
+		sueldo: f.sueldo,
+		fechaIngreso: f.fechaIngreso,
+		fechaSalida: f.fechaSalida,
+		motivo: f.motivo,
+		region: f.region,
+		proteccion: 'ninguna',
+		periodoPrueba: f.periodoPrueba,
+		decimosMensualizados: f.decimosMensualizados,
+		fondosMensualizados: f.fondosMensualizados,
+		diasVacacionesGozados: f.diasVacacionesGozados
+	};
+}
+
+/** The record's declaration paragraph. */
+export function textoActa(datos: DatosFiniquito): string {
+	return llamar<string>('textoActa', datos);
+}
+
+/** The settlement record's PDF, its amounts computed from the record with these rates. */
+export function pdfActaFiniquito(datos: DatosFiniquito, tasas: TasasLegales, imprimir = false): Uint8Array {
+	return llamarPdf('pdfActaFiniquito', [datos, tasas], imprimir);
+}
+
+/** The monthly pay statement's form and saved record (`tasas` as in `DatosFiniquito`). */
+export interface DatosNomina {
+	empresa: string;
+	empleado: string;
+	cargo: string;
+	periodo: string;
+	sueldo: Cantidad;
+	horasExtra: Cantidad;
+	otrosIngresos: Cantidad;
+	anticipos: Cantidad;
+	otrosDescuentos: Cantidad;
+	fondosReserva: boolean;
+	tasas?: TasasLegales;
+}
+
+export interface ResultadoNomina {
+	ingresos: Rubro[];
+	totalIngresos: number;
+	deducciones: Rubro[];
+	totalDeducciones: number;
+	/** May be negative. */
+	neto: number;
+	/** The employer's monthly cost, for information; not part of `neto`. */
+	provisiones: Rubro[];
+}
+
+/** Gross, deductions, net and the employer's provisions; never fails (amounts read leniently). */
+export function calcularNomina(datos: DatosNomina, tasas?: TasasLegales): ResultadoNomina {
+	return tasas === undefined
+		? llamar<ResultadoNomina>('calcularNomina', datos)
+		: llamar<ResultadoNomina>('calcularNomina', datos, tasas);
+}
+
+export function pdfNomina(datos: DatosNomina, resultado: ResultadoNomina, imprimir = false): Uint8Array {
+	return llamarPdf('pdfNomina', [datos, resultado], imprimir);
+}
+
+export interface DatosHorasExtra {
+	sueldo: Cantidad;
+	suplementariasDiurnas: Cantidad;
+	suplementariasNocturnas: Cantidad;
+	extraordinarias: Cantidad;
+}
+
+export interface LineaHoraExtra {
+	concepto: string;
+	horas: number;
+	/** Percent. */
+	recargo: number;
+	valor: number;
+}
+
+export interface ResultadoHorasExtra {
+	/** The hourly value rounded to cents, for display (the lines use it unrounded). */
+	valorHora: number;
+	lineas: LineaHoraExtra[];
+	total: number;
+}
+
+/** A month's overtime under Art. 55; never fails (hours read leniently, 0 or less left out). */
+export function calcularHorasExtra(datos: DatosHorasExtra): ResultadoHorasExtra {
+	return llamar<ResultadoHorasExtra>('calcularHorasExtra', datos);
+}
+
+export function pdfHorasExtra(resultado: ResultadoHorasExtra, sueldo: Cantidad, imprimir = false): Uint8Array {
+	return llamarPdf('pdfHorasExtra', [resultado, sueldo], imprimir);
+}
