@@ -1,0 +1,102 @@
+// Form state, readiness and amounts of the settlement record (acta de finiquito).
+// The amounts are the severance engine's on the same inputs, without a protection.
+import {
+	calcularLiquidacion,
+	hoy,
+	liquidacionDeFiniquito,
+	tasasLegales,
+	type DatosFiniquito,
+	type ResultadoLiquidacion,
+	type TasasLegales
+} from '$lib/engine';
+import type { EstadoPagina } from '$lib/shell/pagina.svelte';
+import { estadoLiquidacion } from './liquidacion';
+
+export const FALTANTE_FINIQUITO = 'Pon el trabajador, el sueldo y las dos fechas.';
+export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
+
+/** "Limpiar" keeps the employer, the place and date, the cause, the region and the rates. */
+export const CONSERVAR_FINIQUITO = [
+	'empleador',
+	'rucEmpleador',
+	'ciudad',
+	'fecha',
+	'motivo',
+	'region',
+	'tasas'
+] as const satisfies readonly (keyof DatosFiniquito)[];
+
+export interface Empleador {
+	empleador: string;
+	rucEmpleador: string;
+}
+
+/** The issuer profile's name, and its tax number only when there is a name. */
+export function empleadorDeEmisor(emisor: { nombre?: string; ruc?: string } | null): Empleador {
+	const nombre = emisor?.nombre ?? '';
+	if (nombre.trim() === '') return { empleador: '', rucEmpleador: '' };
+	const ruc = emisor?.ruc ?? '';
+	return { empleador: nombre, rucEmpleador: ruc.trim() === '' ? '' : ruc };
+}
+
+/**
+ * Start values. The year's rates go with the record, so that a signed acta
+ * reprints later with the amounts it was signed with.
+ */
+export function formularioInicial(
+	empleador: Empleador = { empleador: '', rucEmpleador: '' },
+	fecha: string = hoy()
+): DatosFiniquito {
+	return {
+		...empleador,
+		trabajador: '',
+		cedula: '',
+		cargo: '',
+		ciudad: '',
+		fecha,
+		sueldo: 0,
+		fechaIngreso: '',
+		fechaSalida: '',
+		motivo: 'despido_intempestivo',
+		region: 'sierra_oriente',
+		periodoPrueba: false,
+		decimosMensualizados: false,
+		fondosMensualizados: false,
+		diasVacacionesGozados: 0,
+		firmaEmpleador: '',
+		firmaTrabajador: '',
+		tasas: { ...tasasLegales() }
+	};
+}
+
+/** The rates a record is computed with: its own, or the year's for a record without them. */
+export const tasasDe = (f: DatosFiniquito): TasasLegales => f.tasas ?? tasasLegales();
+
+/** What the preview shows while the amounts cannot be computed. */
+export function resultadoVacio(): ResultadoLiquidacion {
+	return { rubros: [], total: 0, tiempo: { anios: 0, meses: 0, dias: 0, totalDias: 0 }, notas: [] };
+}
+
+export interface EstadoFiniquito extends EstadoPagina {
+	/** Both dates filled and the exit not later than the entry. */
+	ordenErroneo: boolean;
+	/** The amounts, or the empty result when salary and dates do not allow them. */
+	resultado: ResultadoLiquidacion;
+}
+
+export function estadoFiniquito(
+	form: DatosFiniquito,
+	calcular: (d: DatosFiniquito) => ResultadoLiquidacion = (d) =>
+		calcularLiquidacion(liquidacionDeFiniquito(d), tasasDe(d))
+): EstadoFiniquito {
+	// Salary and dates follow the severance calculator's rule; the worker's name is only needed to export.
+	const e = estadoLiquidacion(liquidacionDeFiniquito(form), () => calcular(form));
+	const resultado = e.resultado ?? resultadoVacio();
+	const trabajador = form.trabajador.trim() !== '';
+	// Data the engine refuses (an absurd salary) cannot make a document: its message says why.
+	const faltante = e.error || (!trabajador || !e.listo ? FALTANTE_FINIQUITO : '');
+	const listo = faltante === '';
+	return listo
+		? { listo, ordenErroneo: e.ordenErroneo, resultado }
+		: { listo, faltante, ordenErroneo: e.ordenErroneo, resultado };
+}
