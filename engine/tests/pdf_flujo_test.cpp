@@ -15,12 +15,7 @@
 using namespace rendopak::pdf;
 using namespace prueba_pdf;
 
-extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char*, int, int, int, int, int*);
-
 namespace {
-
-// Helvetica's glyph box spans 0.925 of the size; its bottom is 0.207 of the size below the baseline.
-double baseLinea(const Palabra& p) { return p.y2 - (p.y2 - p.y1) * 0.207 / 0.925; }
 
 std::string palabrasNumeradas(int n) {
   std::string t;
@@ -163,35 +158,6 @@ TEST(PdfFlujo, GuardaDevuelveElEstado) {
   EXPECT_NE(despues.find("0.047 0.137 0.251 rg"), std::string::npos) << despues;
 }
 
-std::string firmaPng() {
-  std::vector<unsigned char> px(32 * 12 * 4, 0);
-  for (int x = 2; x < 30; ++x) px[static_cast<std::size_t>((6 * 32 + x) * 4 + 3)] = 255;
-  int n = 0;
-  unsigned char* p = stbi_write_png_to_mem(px.data(), 32 * 4, 32, 12, 4, &n);
-  std::string r(reinterpret_cast<char*>(p), static_cast<std::size_t>(n));
-  std::free(p);
-  return dataUrl(r);
-}
-
-// A coordinate as the writer prints it: two decimals, trailing zeros dropped.
-std::string num(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", v);
-  std::string s = b;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-// Line segments ("x1 y1 m x2 y2 l S") of a content stream, in mm from the top left.
-std::vector<std::array<double, 4>> lineas(const std::string& c) {
-  std::vector<std::array<double, 4>> v;
-  const std::regex re(R"(([\d.]+) ([\d.]+) m ([\d.]+) ([\d.]+) l S)");
-  for (auto it = std::sregex_iterator(c.begin(), c.end(), re); it != std::sregex_iterator(); ++it)
-    v.push_back({std::stod(it->str(1)) / kPt, 297 - std::stod(it->str(2)) / kPt, std::stod(it->str(3)) / kPt,
-                 297 - std::stod(it->str(4)) / kPt});
-  return v;
-}
 
 TEST(PdfFlujo, BloqueDeFirmaCompletoYSinPartirse) {
   const std::string nombre = "María José de los Ángeles Fernández-Villavicencio Zambrano";

@@ -24,30 +24,7 @@ std::string pdfDe(const json& resultado, const json& datos = kDatos) {
 
 json resultado() { return rendopak::llamar("calcularLiquidacion", json::array({kDatos})); }
 
-// Helvetica's glyph box spans 0.925 of the size; its bottom is 0.207 of the size below the baseline.
-double baseLinea(const Palabra& p) { return p.y2 - (p.y2 - p.y1) * 0.207 / 0.925; }
-double puntos(const Palabra& p) { return (p.y2 - p.y1) * kPt / 0.925; }
 
-struct Lugar {
-  const char* palabra;
-  int pagina;
-  double x;  // left end, or right end when `derecha`
-  double y;  // baseline
-  double tamano;
-  bool derecha = false;
-};
-
-void comprobar(const std::vector<Palabra>& ps, const std::vector<Lugar>& lugares) {
-  for (const auto& l : lugares) {
-    SCOPED_TRACE(l.palabra);
-    const Palabra* p = buscar(ps, l.palabra);
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->pagina, l.pagina);
-    EXPECT_NEAR(l.derecha ? p->x2 : p->x1, l.x, 0.15);
-    EXPECT_NEAR(baseLinea(*p), l.y, 0.15);
-    EXPECT_NEAR(puntos(*p), l.tamano, 0.1);
-  }
-}
 
 TEST(PdfLiquidacion, TextosEnSuLugar) {
   const std::string pdf = pdfDe(resultado());

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <stb/stb_image.h>
+
+extern "C" unsigned char* stbi_write_png_to_mem(const unsigned char*, int, int, int, int, int*);
 
 namespace prueba_pdf {
 
@@ -205,5 +209,85 @@ inline std::string dataUrl(const std::string& bytes, const std::string& tipo = "
 }
 
 inline std::string fixture(const std::string& nombre) { return leerArchivo(std::string(RENDOPAK_TEST_DATA) + "/" + nombre); }
+
+// Helvetica's glyph box spans 0.925 of the size; its bottom is 0.207 of the size below the baseline.
+inline double baseLinea(const Palabra& p) { return p.y2 - (p.y2 - p.y1) * 0.207 / 0.925; }
+inline double puntos(const Palabra& p) { return (p.y2 - p.y1) * kPt / 0.925; }
+
+// Where a word should be: its page, left (or right) end, baseline and size.
+struct Lugar {
+  const char* palabra;
+  int pagina;
+  double x;  // left end, or right end when `derecha`
+  double y;  // baseline
+  double tamano;
+  bool derecha = false;
+};
+
+inline void comprobar(const std::vector<Palabra>& ps, const std::vector<Lugar>& lugares) {
+  for (const auto& l : lugares) {
+    SCOPED_TRACE(l.palabra);
+    const Palabra* p = buscar(ps, l.palabra);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pagina, l.pagina);
+    EXPECT_NEAR(l.derecha ? p->x2 : p->x1, l.x, 0.15);
+    EXPECT_NEAR(baseLinea(*p), l.y, 0.15);
+    EXPECT_NEAR(puntos(*p), l.tamano, 0.1);
+  }
+}
+
+// What a page must never show: a word outside the printable area (8 mm in from
+// every edge) or a word over another. One line per fault, "" when none.
+inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
+  std::string r;
+  const auto nombre = [](const Palabra& p) {
+    char b[96];
+    std::snprintf(b, sizeof b, " (p%d %.1f,%.1f-%.1f,%.1f)", p.pagina, p.x1, p.y1, p.x2, p.y2);
+    return p.texto + b;
+  };
+  for (std::size_t i = 0; i < ps.size(); ++i) {
+    const Palabra& a = ps[i];
+    if (a.x1 < 8 || a.x2 > 202 || a.y1 < 0 || a.y2 > 289) r += "fuera: " + nombre(a) + "\n";
+    for (std::size_t j = i + 1; j < ps.size(); ++j) {
+      const Palabra& b = ps[j];
+      // Boxes of one line touch at most; 0.2 mm absorbs rounding.
+      if (a.pagina == b.pagina && std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > 0.2 &&
+          std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > 0.2)
+        r += "encima: " + nombre(a) + " / " + nombre(b) + "\n";
+    }
+  }
+  return r;
+}
+
+// A small one-stroke signature as the pad would give it.
+inline std::string firmaPng() {
+  std::vector<unsigned char> px(32 * 12 * 4, 0);
+  for (int x = 2; x < 30; ++x) px[static_cast<std::size_t>((6 * 32 + x) * 4 + 3)] = 255;
+  int n = 0;
+  unsigned char* p = stbi_write_png_to_mem(px.data(), 32 * 4, 32, 12, 4, &n);
+  std::string r(reinterpret_cast<char*>(p), static_cast<std::size_t>(n));
+  std::free(p);
+  return dataUrl(r);
+}
+
+// A coordinate as the writer prints it: two decimals, trailing zeros dropped.
+inline std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  std::string s = b;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// Line segments ("x1 y1 m x2 y2 l S") of a content stream, in mm from the top left.
+inline std::vector<std::array<double, 4>> lineas(const std::string& c) {
+  std::vector<std::array<double, 4>> v;
+  const std::regex re(R"(([\d.]+) ([\d.]+) m ([\d.]+) ([\d.]+) l S)");
+  for (auto it = std::sregex_iterator(c.begin(), c.end(), re); it != std::sregex_iterator(); ++it)
+    v.push_back({std::stod(it->str(1)) / kPt, 297 - std::stod(it->str(2)) / kPt, std::stod(it->str(3)) / kPt,
+                 297 - std::stod(it->str(4)) / kPt});
+  return v;
+}
 
 }  // namespace prueba_pdf

@@ -1,4 +1,7 @@
+#include "labour/finiquito.hpp"
+#include "labour/horas_extra.hpp"
 #include "labour/liquidacion.hpp"
+#include "labour/nomina.hpp"
 #include "labour/pdf_liquidacion.hpp"
 #include "registro.hpp"
 
@@ -14,6 +17,12 @@ void registrarLabour(Registro& r) {
   r.funcion("motivoEnTexto", motivoEnTexto);
   r.funcion("opcionesLiquidacion", opcionesLiquidacion);
   r.pdf("pdfLiquidacion", pdfLiquidacion);
+  r.funcion("textoActa", textoActa);
+  r.pdf("pdfActaFiniquito", pdfActaFiniquito);
+  r.funcion("calcularNomina", calcularNomina);
+  r.pdf("pdfNomina", pdfNomina);
+  r.funcion("calcularHorasExtra", calcularHorasExtra);
+  r.pdf("pdfHorasExtra", pdfHorasExtra);
 }
 
 }  // namespace rendopak

@@ -97,7 +97,27 @@ void aplicar(Documento& d, const EstiloTexto& e) {
 
 double pasoDe(const EstiloTexto& e) { return e.tamano * kInterlineado / kPt; }
 
+double paso(const Parrafo& p, const EstiloTexto& e) { return p.interlineado > 0 ? p.interlineado : pasoDe(e); }
+
 }  // namespace
+
+void parrafoConDerecha(Flujo& f, std::string_view izquierda, const EstiloTexto& estiloIzquierda,
+                       std::string_view derecha, const EstiloTexto& estiloDerecha, const Parrafo& p) {
+  Documento& d = f.documento();
+  GuardaEstilo guarda(d);
+  aplicar(d, estiloDerecha);
+  const std::string der = ajustarLinea(d, derecha, p.ancho);
+  const double anchoDer = d.anchoTexto(der);
+  aplicar(d, estiloIzquierda);
+  const bool juntos = der.empty() || d.anchoTexto(izquierda) + 4 + anchoDer <= p.ancho;
+  if (!der.empty()) {
+    aplicar(d, estiloDerecha);
+    d.texto(der, p.x + p.ancho, f.reservar(p.reservaLinea), Alineacion::Derecha);
+    if (!juntos) f.avanzar(paso(p, estiloDerecha));
+  }
+  aplicar(d, estiloIzquierda);
+  f.parrafo(izquierda, p);
+}
 
 void bloqueFirma(Flujo& f, const BloqueFirma& b) {
   Documento& d = f.documento();

@@ -123,6 +123,14 @@ struct BloqueFirma {
   double leyendaBajoNombre = 5;  // from the name's last baseline
 };
 
+// A left-hand text whose first line shares its baseline with a right-aligned
+// text (a place and date, a period) when both fit the column 4 mm apart;
+// otherwise the right text takes a line of its own above it (fitted with "…").
+// The left text wraps as a paragraph in `izquierda`'s style; `p.interlineado`
+// is the step of both. The drawing state is left as it was.
+void parrafoConDerecha(Flujo& f, std::string_view izquierda, const EstiloTexto& estiloIzquierda,
+                       std::string_view derecha, const EstiloTexto& estiloDerecha, const Parrafo& p);
+
 // Image size and its gap above the rule.
 inline constexpr double kAnchoFirma = 48, kAltoFirma = 18, kFirmaSobreRegla = 2;
 
