@@ -24,3 +24,6 @@ bash bench/host/run.sh
 
 echo "== severance calculator in Chromium: engine call per form change, keystroke to total, pdfLiquidacion"
 node bench/liquidacion/medir.mjs
+
+echo "== settlement record, payroll, overtime in Chromium: engine call per form change, PDF generation"
+node bench/laborales/medir.mjs
