@@ -1,49 +1,10 @@
 // The labour tools' saved records: each is the tool's form as the engine reads it, plus its id.
-import type { Cantidad, DatosLiquidacion } from '$lib/engine/labour';
+import type { DatosFiniquito, DatosHorasExtra, DatosLiquidacion, DatosNomina } from '$lib/engine/labour';
 
 /** The severance form, plus its document id. */
 export type LiquidacionGuardada = DatosLiquidacion & { id: string };
-
-export interface DatosNominaGuardados {
-	empresa: string;
-	empleado: string;
-	cargo: string;
-	periodo: string;
-	sueldo: Cantidad;
-	horasExtra: Cantidad;
-	otrosIngresos: Cantidad;
-	anticipos: Cantidad;
-	otrosDescuentos: Cantidad;
-	fondosReserva: boolean;
-}
-export type NominaGuardada = DatosNominaGuardados & { id: string };
-
-export interface DatosHorasExtraGuardados {
-	sueldo: Cantidad;
-	suplementariasDiurnas: Cantidad;
-	suplementariasNocturnas: Cantidad;
-	extraordinarias: Cantidad;
-}
-export type HorasExtraGuardadas = DatosHorasExtraGuardados & { id: string };
-
-export interface DatosFiniquitoGuardados {
-	empleador: string;
-	rucEmpleador: string;
-	trabajador: string;
-	cedula: string;
-	cargo: string;
-	ciudad: string;
-	fecha: string;
-	sueldo: Cantidad;
-	fechaIngreso: string;
-	fechaSalida: string;
-	motivo: string;
-	region: string;
-	periodoPrueba: boolean;
-	decimosMensualizados: boolean;
-	fondosMensualizados: boolean;
-	diasVacacionesGozados: Cantidad;
-	firmaEmpleador: string;
-	firmaTrabajador: string;
-}
-export type FiniquitoGuardado = DatosFiniquitoGuardados & { id: string };
+/** The pay statement, with the rates it was computed with when saved after they were kept. */
+export type NominaGuardada = DatosNomina & { id: string };
+export type HorasExtraGuardadas = DatosHorasExtra & { id: string };
+/** The settlement record, signatures and (when saved after they were kept) its rates included. */
+export type FiniquitoGuardado = DatosFiniquito & { id: string };
