@@ -1,18 +1,10 @@
 // The business documents' saved records: the page's form at the moment of saving, plus its id.
+import type { DatosCatalogo, DatosProforma } from '$lib/engine/documents';
 import type { Cantidad } from '$lib/engine/labour';
 import type { EmisorSinLogo } from '$lib/store/almacen';
 
-export interface ProformaGuardada {
-	id: string;
-	fecha: string;
-	numero: string;
-	notas: string;
-	emisor: EmisorSinLogo;
-	cliente: { nombre: string; identificacion: string; direccion: string };
-	items: { descripcion: string; cantidad: Cantidad; precio: Cantidad }[];
-	conIva: boolean;
-	firma: string;
-}
+/** The quotation as stored: never with the logo. */
+export type ProformaGuardada = Omit<DatosProforma, 'emisor'> & { emisor: EmisorSinLogo; id: string };
 
 export interface ReciboGuardado {
 	emisor: string;
@@ -81,11 +73,5 @@ export interface PagareGuardado {
 	id: string;
 }
 
-export interface CatalogoGuardado {
-	titulo: string;
-	emisor: EmisorSinLogo;
-	items: { nombre: string; descripcion: string; precio: Cantidad }[];
-	notas: string;
-	fecha: string;
-	id: string;
-}
+/** The price list as stored: never with the logo. */
+export type CatalogoGuardado = Omit<DatosCatalogo, 'emisor'> & { emisor: EmisorSinLogo; id: string };

@@ -3,3 +3,4 @@ export { cargarMotor, motorListo, llamar, llamarPdf } from './motor';
 export * from './core';
 export * from './pdf';
 export * from './labour';
+export * from './documents';
