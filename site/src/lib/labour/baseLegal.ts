@@ -51,3 +51,12 @@ export const baseLegalNomina: readonly ArticuloLegal[] = [
 export const baseLegalHorasExtra: readonly ArticuloLegal[] = [
 	{ art: 'Art. 55', tema: 'Recargo por horas suplementarias (50%) y extraordinarias (100%)' }
 ];
+
+// The SRI's public page on electronic invoicing: what an authorised voucher is.
+const SRI_FACTURACION = 'https://www.sri.gob.ec/facturacion-electronica';
+
+export const baseLegalProforma: readonly ArticuloLegal[] = [
+	{ art: 'SRI', tema: 'La proforma NO es comprobante de venta autorizado por el SRI', url: SRI_FACTURACION },
+	// The label is the law's general rate as published, not read from the rates record.
+	{ art: 'IVA 15%', tema: 'Tarifa general vigente (Ley de Régimen Tributario Interno)', url: SRI_FACTURACION }
+];
