@@ -10,7 +10,11 @@ const ACENTO_CLARO = 'rgb(180, 83, 9)';
 const ACENTO_OSCURO = 'rgb(234, 88, 12)';
 
 let b;
-before(async () => (b = await abrir()));
+before(async () => {
+	b = await abrir();
+	// The shell is under test here, not the first-visit tour of the tool pages it opens.
+	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
+});
 after(async () => b?.cerrar());
 
 const listo = (p) => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
