@@ -32,6 +32,7 @@ const Registro& registro() {
     registrarCore(x);
     registrarPdf(x);
     registrarLabour(x);
+    registrarDocumentos(x);
     return x;
   }();
   return r;

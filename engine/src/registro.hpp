@@ -128,5 +128,6 @@ bool esPdf(const std::string& nombre);
 void registrarCore(Registro& r);
 void registrarPdf(Registro& r);
 void registrarLabour(Registro& r);
+void registrarDocumentos(Registro& r);
 
 }  // namespace rendopak

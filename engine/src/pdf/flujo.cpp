@@ -47,6 +47,14 @@ std::string ajustarLinea(const Documento& d, std::string_view texto, double anch
   return prefijo(bajo) + std::string(kPuntos);
 }
 
+void textoQueCabe(Documento& d, std::string_view texto, double x, double y, double ancho, Alineacion a, double minimo) {
+  const double tamano = d.tamanoActual();
+  const double natural = d.anchoTexto(texto);
+  if (natural > ancho && natural > 0) d.tamano(std::max(minimo, tamano * ancho / natural));
+  d.texto(ajustarLinea(d, texto, ancho), x, y, a);
+  d.tamano(tamano);
+}
+
 Flujo::Flujo(Documento& d, double y, double limite, double arriba) : d_(d), y_(y), limite_(limite), arriba_(arriba) {}
 
 double Flujo::reservar(double alto) {

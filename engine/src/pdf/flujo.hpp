@@ -49,6 +49,12 @@ class GuardaEstilo {
 // UTF-8 character. For texts that may wrap, Documento::dividirTexto.
 std::string ajustarLinea(const Documento& d, std::string_view texto, double ancho);
 
+// The text at the current size, or smaller (down to `minimo` points) so that it
+// fits `ancho` mm; past that, fitted with "…". For amounts, which are better
+// smaller than cut. The size is left as it was.
+void textoQueCabe(Documento& d, std::string_view texto, double x, double y, double ancho,
+                  Alineacion a = Alineacion::Izquierda, double minimo = 5);
+
 struct Parrafo {
   double x = 14;         // the column's left edge
   double ancho = 182;    // the column's width

@@ -1,0 +1,55 @@
+#include "documents/emisor.hpp"
+
+#include <cstdio>
+
+#include "core/texto.hpp"
+
+namespace rendopak {
+
+std::optional<std::pair<double, double>> medidaLogo(double anchoPx, double altoPx) {
+  if (!(anchoPx > 0) || !(altoPx > 0)) return std::nullopt;
+  double ancho = 30, alto = 30 * altoPx / anchoPx;
+  if (alto > 16) {
+    alto = 16;
+    ancho = 16 * anchoPx / altoPx;
+  }
+  return std::pair{ancho, alto};
+}
+
+void dibujarLogo(pdf::Documento& d, std::string_view logo) {
+  if (logo.empty()) return;
+  const auto px = pdf::medidasImagen(logo);
+  if (!px) return;
+  const auto mm = medidaLogo(px->first, px->second);
+  if (!mm) return;
+  try {
+    d.imagen(logo, 196 - mm->first, 3, mm->first, mm->second);
+  } catch (const std::exception&) {
+  }
+}
+
+std::string proponerNumero(std::string_view prefijo, const std::vector<std::string>& usados) {
+  // Up to 15 digits: a longer run is not a number this proposal can follow.
+  long long mayor = 0;
+  for (const std::string& u : usados) {
+    const std::string_view t = recortar(u);
+    if (t.size() <= prefijo.size() || t.substr(0, prefijo.size()) != prefijo) continue;
+    const std::string_view cifras = t.substr(prefijo.size());
+    if (cifras.size() > 15) continue;
+    long long n = 0;
+    bool valido = true;
+    for (char c : cifras) {
+      if (c < '0' || c > '9') {
+        valido = false;
+        break;
+      }
+      n = n * 10 + (c - '0');
+    }
+    if (valido && n > mayor) mayor = n;
+  }
+  char b[32];
+  std::snprintf(b, sizeof b, "%04lld", mayor + 1);
+  return std::string(prefijo) + b;
+}
+
+}  // namespace rendopak

@@ -1,0 +1,196 @@
+#include "documents/proforma.hpp"
+
+#include <algorithm>
+
+#include "core/aritmetica.hpp"
+#include "core/formato.hpp"
+#include "core/texto.hpp"
+#include "pdf/flujo.hpp"
+#include "pdf/kit.hpp"
+
+namespace rendopak {
+
+TotalesProforma totalesProforma(const std::vector<ItemProforma>& items, bool conIva, double tasaIva) {
+  double suma = 0;
+  for (const ItemProforma& i : items) suma += aNumero(i.cantidad) * aNumero(i.precio);
+  TotalesProforma t;
+  t.subtotal = redondear2(suma);
+  t.iva = conIva ? redondear2(t.subtotal * tasaIva / 100) : 0;
+  t.total = redondear2(t.subtotal + t.iva);
+  t.tasaIva = tasaIva;
+  return t;
+}
+
+namespace {
+
+// The quantity as the user left it.
+std::string cantidadEscrita(const nlohmann::json& c) {
+  if (c.is_null()) return "0";
+  if (c.is_string()) return c.get<std::string>();
+  if (c.is_number()) return numeroCorto(aNumero(c));
+  return "0";
+}
+
+// The text wrapped to `ancho`, at most `maximo` lines, the last one ending in "…"
+// when more would follow.
+std::vector<std::string> lineasHasta(const pdf::Documento& d, std::string_view texto, double ancho, std::size_t maximo) {
+  auto lineas = d.dividirTexto(texto, ancho);
+  if (lineas.size() > maximo) {
+    lineas.resize(maximo);
+    lineas.back() = pdf::ajustarLinea(d, lineas.back() + " …", ancho);
+  }
+  return lineas;
+}
+
+// Rows and notes stop here: the footer starts below.
+constexpr double kLimite = 283;
+// Where the signature image starts when it stands on the page of the content.
+constexpr double kFirmaArriba = 232;
+
+}  // namespace
+
+pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva) {
+  const TotalesProforma t = totalesProforma(p.items, p.conIva, tasaIva);
+  pdf::Documento d = pdf::crearPdf();
+  pdf::bandaTitulo(d, "PROFORMA");
+  dibujarLogo(d, p.emisor.logo);
+  pdf::Flujo f(d, 30, kLimite);
+
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(8);
+    d.colorTexto(150);
+    d.texto("Documento no tributario, no válido como comprobante autorizado por el SRI", 14, 30);
+  }
+
+  // Right column first: its width decides how much the issuer may take. Long
+  // names wrap, up to three lines each, so the header always ends on page one.
+  double finDerecha, finIzquierda;
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(9);
+    d.colorTexto(0);
+    const std::string numero = p.numero.empty() ? "" : "Nº: " + p.numero;
+    const std::string fecha = "Fecha: " + p.fecha;
+    const std::string cliente = "Cliente: " + oVacio(p.cliente.nombre);
+    const double anchoDerecha =
+        std::min({89.0, std::max({d.anchoTexto(numero), d.anchoTexto(fecha), d.anchoTexto(cliente)})});
+    if (!numero.empty()) d.texto(pdf::ajustarLinea(d, numero, anchoDerecha), 196, 37, pdf::Alineacion::Derecha);
+    d.texto(pdf::ajustarLinea(d, fecha, anchoDerecha), 196, 42, pdf::Alineacion::Derecha);
+    double y = 47;
+    for (const auto& l : lineasHasta(d, cliente, anchoDerecha, 3)) {
+      d.texto(l, 196, y, pdf::Alineacion::Derecha);
+      y += 4;
+    }
+    finDerecha = y;
+
+    const double anchoIzquierda = 182 - anchoDerecha - 5;
+    d.tamano(11);
+    y = 37;
+    for (const auto& l : lineasHasta(d, oVacio(p.emisor.nombre), anchoIzquierda, 3)) {
+      d.texto(l, 14, y);
+      y += 5;
+    }
+    d.tamano(9);
+    d.colorTexto(90);
+    for (const std::string& linea : {p.emisor.ruc.empty() ? std::string() : "RUC/CI: " + p.emisor.ruc,
+                                     p.emisor.direccion,
+                                     p.emisor.telefono.empty() ? std::string() : "Tel: " + p.emisor.telefono}) {
+      if (linea.empty()) continue;
+      for (const auto& l : lineasHasta(d, linea, anchoIzquierda, 3)) {
+        d.texto(l, 14, y);
+        y += 4;
+      }
+    }
+    finIzquierda = y;
+  }
+
+  // Table header.
+  f.continuarEn(std::max({finIzquierda, finDerecha, 51.0}));
+  {
+    pdf::GuardaEstilo g(d);
+    const double y = f.reservar(8 + 7);
+    d.colorRelleno(12, 35, 64);
+    d.rect(14, y, 182, 8);
+    d.colorTexto(255);
+    d.tamano(9);
+    d.texto("Descripción", 16, y + 5.5);
+    d.texto("Cant.", 128, y + 5.5);
+    d.texto("Precio", 150, y + 5.5);
+    d.texto("Subtotal", 194, y + 5.5, pdf::Alineacion::Derecha);
+    f.avanzar(8);
+  }
+
+  // Rows, continuing at the top of further pages.
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(10);
+    d.colorTexto(0);
+    int i = 0;
+    for (const ItemProforma& item : p.items) {
+      const double y = f.reservar(7);
+      if (i++ % 2 == 1) {
+        d.colorRelleno(245, 244, 241);
+        d.rect(14, y, 182, 7);
+      }
+      // Quantity, price and amount share 128–194: a huge figure gets smaller, never over its neighbour.
+      const std::string importe = dinero(aNumero(item.cantidad) * aNumero(item.precio));
+      const std::string precio = dinero(aNumero(item.precio));
+      const double anchoImporte = std::min(d.anchoTexto(importe), std::max(22.0, 42 - d.anchoTexto(precio)));
+      d.texto(pdf::ajustarLinea(d, oVacio(item.descripcion), 128 - 16 - 2), 16, y + 5);
+      pdf::textoQueCabe(d, cantidadEscrita(item.cantidad), 128, y + 5, 150 - 128 - 2);
+      pdf::textoQueCabe(d, precio, 150, y + 5, 42 - anchoImporte);
+      pdf::textoQueCabe(d, importe, 194, y + 5, anchoImporte, pdf::Alineacion::Derecha);
+      f.avanzar(7);
+    }
+  }
+
+  // Totals and their box stay together.
+  {
+    pdf::GuardaEstilo g(d);
+    const double alto = 4 + (p.conIva ? 12 : 7) + 12;
+    double y = f.reservar(alto) + 4;
+    d.tamano(10);
+    d.colorTexto(0);
+    const auto fila = [&](const std::string& etiqueta, double valor) {
+      const std::string texto = pdf::ajustarLinea(d, etiqueta, 22);
+      d.texto(texto, 150, y);
+      pdf::textoQueCabe(d, dinero(valor), 194, y, 194 - 150 - d.anchoTexto(texto) - 2, pdf::Alineacion::Derecha);
+      y += 5;
+    };
+    fila("Subtotal", t.subtotal);
+    if (p.conIva) fila("IVA " + numeroCorto(t.tasaIva) + "%", t.iva);
+    f.continuarEn(pdf::cajaTotal(d, "TOTAL", dinero(t.total), y + 2));
+  }
+
+  if (!p.notas.empty()) {
+    pdf::GuardaEstilo g(d);
+    d.tamano(9);
+    d.colorTexto(80);
+    f.avanzar(4);
+    f.parrafo("Notas: " + p.notas, {.x = 14, .ancho = 182});
+  }
+
+  if (!p.firma.empty()) {
+    // Its place on the page when the content ends above it; else the top of a new page.
+    if (f.y() <= kFirmaArriba) f.continuarEn(kFirmaArriba);
+    else f.nuevaPagina();
+    pdf::bloqueFirma(f, {.columnas = {{.imagen = p.firma,
+                                       .x1 = 120,
+                                       .x2 = 196,
+                                       .nombre = p.emisor.nombre.empty() ? "—" : p.emisor.nombre,
+                                       .leyenda = "Firma autorizada"}},
+                         .alineacion = pdf::Alineacion::Centro,
+                         .reglaBajoCursor = 20,
+                         .colorRegla = {120, 120, 120},
+                         .estiloNombre = {9, pdf::Estilo::Normal, {80, 80, 80}},
+                         .nombreBajoRegla = 5,
+                         .estiloLeyenda = {9, pdf::Estilo::Normal, {80, 80, 80}},
+                         .leyendaBajoNombre = 4});
+  }
+
+  pdf::piePagina(d);
+  return d;
+}
+
+}  // namespace rendopak

@@ -1,0 +1,205 @@
+// Quotation: totals, the number proposal, the logo fit, and a PDF that flows
+// onto further pages with nothing over anything else.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/formato.hpp"
+#include "documents/emisor.hpp"
+#include "pdf_util.hpp"
+#include "registro.hpp"
+
+using namespace prueba_pdf;
+using rendopak::json;
+using rendopak::llamar;
+
+namespace {
+
+TEST(Proforma, Totales) {
+  struct Caso {
+    json items;
+    bool conIva;
+    double subtotal, iva, total;
+  };
+  const std::vector<Caso> casos = {
+      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), true, 10.05, 1.51, 11.56},
+      // Line amounts are not rounded before the sum.
+      {json::array({{{"cantidad", 3}, {"precio", 0.335}}, {{"cantidad", 3}, {"precio", 0.335}}}), true, 2.01, 0.3, 2.31},
+      // An emptied quantity, text and a missing price count 0.
+      {json::array({{{"cantidad", ""}, {"precio", 99}}, {{"cantidad", "2"}, {"precio", "abc"}}, {{"cantidad", 2}},
+                    {{"cantidad", "2"}, {"precio", "4.5"}}}),
+       true, 9, 1.35, 10.35},
+      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), false, 10.05, 0, 10.05},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.items.dump());
+    const json t = llamar("totalesProforma", json::array({c.items, c.conIva, 15}));
+    EXPECT_DOUBLE_EQ(t["subtotal"].get<double>(), c.subtotal);
+    EXPECT_DOUBLE_EQ(t["iva"].get<double>(), c.iva);
+    EXPECT_DOUBLE_EQ(t["total"].get<double>(), c.total);
+    EXPECT_DOUBLE_EQ(t["tasaIva"].get<double>(), 15);
+  }
+}
+
+TEST(Proforma, NumeroPropuestoSigueAlMayor) {
+  struct Caso {
+    const char* prefijo;
+    std::vector<std::string> usados;
+    const char* esperado;
+  };
+  for (const auto& c : std::vector<Caso>{
+           {"P-", {}, "P-0001"},
+           // Deleted quotations never bring a used number back; other prefixes and texts do not count.
+           {"P-", {"P-0007", "P-0002", " P-0009 ", "PG-0100", "P-12a", "Cotización 50", "P-"}, "P-0010"},
+           {"P-", {"P-0101"}, "P-0102"},
+           {"P-", {"P-9999"}, "P-10000"},
+           {"PG-", {"PG-0003", "P-0500"}, "PG-0004"},
+           {"P-", {"P-99999999999999999999999", "P-0004"}, "P-0005"},
+       }) {
+    EXPECT_EQ(llamar("proponerNumero", json::array({c.prefijo, c.usados})), c.esperado);
+  }
+}
+
+TEST(Proforma, MedidaDelLogo) {
+  const auto ancho = rendopak::medidaLogo(300, 60);
+  ASSERT_TRUE(ancho);
+  EXPECT_DOUBLE_EQ(ancho->first, 30);
+  EXPECT_DOUBLE_EQ(ancho->second, 6);
+  const auto alto = rendopak::medidaLogo(60, 300);
+  ASSERT_TRUE(alto);
+  EXPECT_DOUBLE_EQ(alto->first, 3.2);
+  EXPECT_DOUBLE_EQ(alto->second, 16);
+  EXPECT_FALSE(rendopak::medidaLogo(0, 10));
+}
+
+std::string png(int ancho, int alto) {
+  std::vector<unsigned char> px(static_cast<std::size_t>(ancho * alto * 4), 200);
+  int n = 0;
+  unsigned char* p = stbi_write_png_to_mem(px.data(), ancho * 4, ancho, alto, 4, &n);
+  std::string r(reinterpret_cast<char*>(p), static_cast<std::size_t>(n));
+  std::free(p);
+  return r;
+}
+
+json proforma(int filas) {
+  json items = json::array();
+  for (int i = 1; i <= filas; ++i)
+    items.push_back({{"descripcion", "Artículo " + std::to_string(i)}, {"cantidad", i % 3 + 1}, {"precio", 1.25 * i}});
+  return {{"fecha", "2026-12-15"},
+          {"numero", "P-0007"},
+          {"notas", ""},
+          {"emisor", {{"nombre", "Ferretería El Tornillo"}, {"ruc", "1790012345001"}, {"direccion", "Av. Amazonas y Colón"},
+                      {"telefono", "0991234567"}}},
+          {"cliente", {{"nombre", "Juan Pérez"}, {"identificacion", "1712345678"}}},
+          {"items", items},
+          {"conIva", true},
+          {"firma", ""}};
+}
+
+std::string pdfDe(const json& p) { return rendopak::llamarPdf("pdfProforma", json::array({p, 15})); }
+
+TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
+  json p = proforma(3);
+  p["items"][2]["cantidad"] = "";
+  p["firma"] = firmaPng();
+  p["emisor"]["logo"] = dataUrl(png(300, 60));
+  const std::string pdf = pdfDe(p);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  // Header bar at 54 (three issuer lines), rows from 62; totals 4 below the last row.
+  comprobar(ps, {{"Documento", 1, 14, 30, 8},
+                 {"Ferretería", 1, 14, 37, 11},
+                 {"P-0007", 1, 196, 37, 9, true},
+                 {"RUC/CI:", 1, 14, 42, 9},
+                 {"Tel:", 1, 14, 50, 9},
+                 {"Pérez", 1, 196, 47, 9, true},
+                 {"Descripción", 1, 16, 59.5, 9},
+                 {"Cant.", 1, 128, 59.5, 9},
+                 {"Artículo", 1, 16, 67, 10},
+                 {"IVA", 1, 150, 92, 10},
+                 {"TOTAL", 1, 120, 107, 12}});
+  ASSERT_TRUE(buscar(ps, "autorizada"));
+  EXPECT_NEAR(baseLinea(*buscar(ps, "autorizada")), 261, 0.15);
+  const std::string texto = textoExtraido(pdf);
+  for (const char* t : {"Nº: P-0007", "Fecha: 2026-12-15", "Cliente: Juan Pérez", "Artículo 1 2 $ 1.25 $ 2.50",
+                        "Artículo 3 $ 3.75 $ 0.00", "Subtotal $ 10.00", "IVA 15% $ 1.50", "TOTAL $ 11.50"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+  EXPECT_EQ(texto.find("1712345678"), std::string::npos);  // the client's id is not printed
+
+  const std::string c = contenidos(pdf).at(0);
+  // The logo 30 × 6 at (166, 3); the signature 48 × 18 at (134, 232) over the rule at 252.
+  EXPECT_NE(c.find("q 85.04 0 0 17.01 " + num(166 * kPt) + ' ' + num(288 * kPt) + " cm /Im1 Do Q"), std::string::npos) << c;
+  EXPECT_NE(c.find("q 136.06 0 0 51.02 " + num(134 * kPt) + ' ' + num(47 * kPt) + " cm /Im2 Do Q"), std::string::npos);
+  const auto ls = lineas(c);
+  ASSERT_EQ(ls.size(), 1u);
+  EXPECT_NEAR(ls[0][0], 120, 0.01);
+  EXPECT_NEAR(ls[0][1], 252, 0.01);
+  EXPECT_NEAR(ls[0][2], 196, 0.01);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+}
+
+// A logo that is not an image the writer can read is left out; the rest prints.
+TEST(PdfProforma, LogoIlegibleSeOmite) {
+  for (const std::string& logo : {std::string("data:image/jpeg;base64,AAAA"), dataUrl("GIF89a basura", "image/gif"),
+                                  std::string("data:image/svg+xml;base64,PHN2Zy8+")}) {
+    json p = proforma(2);
+    p["emisor"]["logo"] = logo;
+    const std::string pdf = pdfDe(p);
+    EXPECT_TRUE(qpdfValido(pdf)) << logo;
+    EXPECT_EQ(pdf.find("/XObject"), std::string::npos) << logo;
+    EXPECT_NE(textoExtraido(pdf).find("TOTAL $ 11.50"), std::string::npos);
+  }
+}
+
+// 45 rows used to run into the signature and off the page; now every row, the
+// totals and the signature are printed, on as many pages as they need.
+TEST(PdfProforma, CualquierLargoSigueEnOtrasPaginas) {
+  json p = proforma(45);
+  p["notas"] = "Validez 15 días.\nPago contra entrega.";
+  p["firma"] = firmaPng();
+  const std::string pdf = pdfDe(p);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const std::string texto = textoExtraido(pdf);
+  double subtotal = 0;
+  for (int i = 1; i <= 45; ++i) {
+    const double importe = (i % 3 + 1) * 1.25 * i;
+    subtotal += importe;
+    const std::string fila = "Artículo " + std::to_string(i) + " " + std::to_string(i % 3 + 1) + " " +
+                             rendopak::dinero(1.25 * i) + " " + rendopak::dinero(importe);
+    EXPECT_NE(texto.find(fila), std::string::npos) << fila;
+  }
+  EXPECT_NE(texto.find("Subtotal " + rendopak::dinero(subtotal)), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Firma autorizada"), std::string::npos);
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  // Rows continue at the top of page two; the footer stands on the last page only.
+  const Palabra* a45 = nullptr;
+  for (const auto& w : ps)
+    if (w.texto == "45" && w.x1 < 100) a45 = &w;
+  ASSERT_TRUE(a45);
+  EXPECT_EQ(a45->pagina, 2);
+  int pies = 0;
+  for (const auto& w : ps) pies += w.texto == "Generado";
+  EXPECT_EQ(pies, 1);
+}
+
+TEST(PdfProforma, TextosLargosNoSeMontanNiSalen) {
+  std::string largo;
+  for (int i = 0; i < 40; ++i) largo += "COMERCIALIZADORA ";
+  json p = proforma(3);
+  for (const char* k : {"nombre", "ruc", "direccion", "telefono"}) p["emisor"][k] = largo;
+  p["cliente"]["nombre"] = largo;
+  p["numero"] = largo;
+  p["notas"] = largo + largo + largo;
+  p["firma"] = firmaPng();
+  p["items"][0]["descripcion"] = std::string(55, 'W') + "W";
+  p["items"][1]["descripcion"] = largo;
+  p["items"][1]["cantidad"] = "123456789012345678901234567890";
+  p["items"][2]["precio"] = 1e15;
+  const std::string pdf = pdfDe(p);
+  ASSERT_TRUE(qpdfValido(pdf));
+  EXPECT_EQ(fallosDeMaquetacion(palabras(pdf)), "");
+}
+
+}  // namespace
