@@ -8,5 +8,5 @@ export const claseBanda = 'flex items-start justify-between gap-4 bg-navy-500 px
 
 export const claseCabeceraTabla = 'bg-navy-500 text-left text-xs font-semibold text-white';
 
-/** Every second row, as the PDF shades it (245, 244, 241). */
-export const claseFilaCebra = 'even:bg-[rgb(245,244,241)]';
+/** The shade of every second row (the 2nd, 4th…), as the PDF draws it: (245, 244, 241). */
+export const cebra = (i: number): string => (i % 2 === 1 ? 'bg-[rgb(245,244,241)]' : '');
