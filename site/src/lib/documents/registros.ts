@@ -1,20 +1,18 @@
 // The business documents' saved records: the page's form at the moment of saving, plus its id.
-import type { DatosCatalogo, DatosProforma } from '$lib/engine/documents';
+import type {
+	DatosCatalogo,
+	DatosCobro,
+	DatosPagare,
+	DatosProforma,
+	DatosRecibo
+} from '$lib/engine/documents';
 import type { Cantidad } from '$lib/engine/labour';
 import type { EmisorSinLogo } from '$lib/store/almacen';
 
 /** The quotation as stored: never with the logo. */
 export type ProformaGuardada = Omit<DatosProforma, 'emisor'> & { emisor: EmisorSinLogo; id: string };
 
-export interface ReciboGuardado {
-	emisor: string;
-	recibiDe: string;
-	monto: Cantidad;
-	concepto: string;
-	fecha: string;
-	firma: string;
-	id: string;
-}
+export type ReciboGuardado = DatosRecibo & { id: string };
 
 export interface CartaGuardada {
 	tipo: string;
@@ -45,33 +43,9 @@ export interface ContratoGuardado {
 	id: string;
 }
 
-export interface CobroGuardado {
-	acreedor: string;
-	deudor: string;
-	monto: Cantidad;
-	concepto: string;
-	fechaVencimiento: string;
-	ciudad: string;
-	fecha: string;
-	tono: string;
-	firma: string;
-	id: string;
-}
+export type CobroGuardado = DatosCobro & { id: string };
 
-export interface PagareGuardado {
-	numero: string;
-	deudor: string;
-	cedulaDeudor: string;
-	acreedor: string;
-	monto: Cantidad;
-	fechaEmision: string;
-	fechaVencimiento: string;
-	ciudad: string;
-	lugarPago: string;
-	interes: Cantidad;
-	firma: string;
-	id: string;
-}
+export type PagareGuardado = DatosPagare & { id: string };
 
 /** The price list as stored: never with the logo. */
 export type CatalogoGuardado = Omit<DatosCatalogo, 'emisor'> & { emisor: EmisorSinLogo; id: string };

@@ -82,3 +82,105 @@ export function pdfCatalogo(catalogo: DatosCatalogo, imprimir = false): Uint8Arr
 export function proponerNumero(prefijo: string, usados: readonly string[]): string {
 	return llamar<string>('proponerNumero', prefijo, usados);
 }
+
+/**
+ * An amount as the documents state it: rounded once to the cent, and the figures
+ * and the words both taken from that one value. `letras` is "" beyond what can be
+ * written out exactly (documents then print "—").
+ */
+export interface MontoDocumento {
+	valor: number;
+	/** "$ 120.00" */
+	cifras: string;
+	/** "ciento veinte con 00/100 dólares" */
+	letras: string;
+}
+
+export function montoDocumento(monto: Numerico): MontoDocumento {
+	return llamar<MontoDocumento>('montoDocumento', monto);
+}
+
+/** "{ciudad or —}, {fecha in long form}"; only the place and its comma without a date. */
+export function lugarYFecha(ciudad: string, fecha: string): string {
+	return llamar<string>('lugarYFecha', ciudad, fecha);
+}
+
+export interface DatosRecibo {
+	emisor: string;
+	recibiDe: string;
+	monto: Numerico;
+	concepto: string;
+	fecha: string;
+	firma: string;
+}
+
+/** "Recibí de … la cantidad de $ 120.00 (ciento veinte con 00/100 dólares)" */
+export function fraseRecibo(recibo: DatosRecibo): string {
+	return llamar<string>('fraseRecibo', recibo);
+}
+
+/** "Por concepto de: …" */
+export function conceptoRecibo(recibo: DatosRecibo): string {
+	return llamar<string>('conceptoRecibo', recibo);
+}
+
+export function pdfRecibo(recibo: DatosRecibo, imprimir = false): Uint8Array {
+	return llamarPdf('pdfRecibo', [recibo], imprimir);
+}
+
+export interface DatosCobro {
+	acreedor: string;
+	deudor: string;
+	monto: Numerico;
+	concepto: string;
+	fechaVencimiento: string;
+	ciudad: string;
+	fecha: string;
+	/** "cordial" or "firme"; anything else reads as cordial. */
+	tono: string;
+	firma: string;
+}
+
+export function tituloCobro(cobro: DatosCobro): string {
+	return llamar<string>('tituloCobro', cobro);
+}
+
+/** The letter's three body paragraphs in its tone. */
+export function parrafosCobro(cobro: DatosCobro): string[] {
+	return llamar<string[]>('parrafosCobro', cobro);
+}
+
+/** The tones for the select, in order, with their labels. */
+export function tonosCobro(): { valor: string; etiqueta: string }[] {
+	return llamar<{ valor: string; etiqueta: string }[]>('tonosCobro');
+}
+
+export function pdfCobro(cobro: DatosCobro, imprimir = false): Uint8Array {
+	return llamarPdf('pdfCobro', [cobro], imprimir);
+}
+
+export interface DatosPagare {
+	numero: string;
+	deudor: string;
+	cedulaDeudor: string;
+	acreedor: string;
+	monto: Numerico;
+	fechaEmision: string;
+	fechaVencimiento: string;
+	ciudad: string;
+	lugarPago: string;
+	interes: Numerico;
+	firma: string;
+}
+
+/**
+ * The note's body paragraphs (three, or four with interest). Pass
+ * `montoDocumento(pagare.monto).letras` so the words state the figures' amount.
+ */
+export function parrafosPagare(pagare: DatosPagare, letras: string): string[] {
+	return llamar<string[]>('parrafosPagare', pagare, letras);
+}
+
+export function pdfPagare(pagare: DatosPagare, imprimir = false): Uint8Array {
+	return llamarPdf('pdfPagare', [pagare], imprimir);
+}
