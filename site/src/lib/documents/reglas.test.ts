@@ -3,7 +3,13 @@ import { cargarMotor, type ItemProforma, type ProductoCatalogo } from '$lib/engi
 import { emisorVacio } from './emisor';
 import { estadoCatalogo, FALTANTE_CATALOGO, formularioInicial as catalogoInicial } from './catalogo';
 import { conFila, sinFila } from './lista';
-import { estadoProforma, FALTANTE_PROFORMA, formularioInicial as proformaInicial, itemNuevo } from './proforma';
+import {
+	estadoProforma,
+	FALTANTE_PROFORMA,
+	formularioInicial as proformaInicial,
+	itemNuevo,
+	numeroPropuesto
+} from './proforma';
 
 beforeAll(async () => {
 	await cargarMotor();
@@ -83,4 +89,16 @@ test('el formulario nuevo de cada página', () => {
 		notas: '',
 		fecha: '2026-07-08'
 	});
+});
+
+// The stored quotations' numbers → the proposal: one more than the highest, never a freed one again.
+test.each([
+	[[], 'P-0001'],
+	[['P-0001', 'P-0002'], 'P-0003'],
+	[['P-0009', 'P-0002'], 'P-0010'],
+	[['P-0001', 'P-0007', 'P-0003'], 'P-0008'],
+	[['PG-0040', 'Cotización 12', 'P-0004'], 'P-0005'],
+	[[undefined, 7, 'P-0001'], 'P-0002']
+])('%j → %s', (numeros, esperado) => {
+	expect(numeroPropuesto(numeros.map((numero) => ({ numero })))).toBe(esperado);
 });
