@@ -107,29 +107,43 @@ async function trazar(id, desde = 0.2, hasta = 0.8) {
 	await p.mouse.up();
 }
 
-// Canvas columns (0–319) holding ink: of the pad itself, or of an image drawn on a fresh canvas.
-function columnasConTinta(fuente) {
-	return p.evaluate(async (f) => {
-		let lienzo = f.startsWith('data:') ? null : document.querySelector(f);
-		if (!lienzo) {
-			const img = new Image();
-			img.src = f;
-			await img.decode();
-			lienzo = document.createElement('canvas');
-			lienzo.width = 320;
-			lienzo.height = 120;
-			lienzo.getContext('2d').drawImage(img, 0, 0);
-		}
-		const d = lienzo.getContext('2d').getImageData(0, 0, 320, 120).data;
-		const cols = new Set();
-		for (let i = 3; i < d.length; i += 4) if (d[i] > 0) cols.add(((i - 3) / 4) % 320);
-		return [...cols].sort((a, b) => a - b);
-	}, fuente);
+// Canvas columns (0–319) holding ink, in rows [desde, hasta): of the pad itself, or of
+// an image drawn on a fresh canvas.
+function columnasConTinta(fuente, desde = 0, hasta = 120) {
+	return p.evaluate(
+		async ([f, desde, hasta]) => {
+			let lienzo = f.startsWith('data:') ? null : document.querySelector(f);
+			if (!lienzo) {
+				const img = new Image();
+				img.src = f;
+				await img.decode();
+				lienzo = document.createElement('canvas');
+				lienzo.width = 320;
+				lienzo.height = 120;
+				lienzo.getContext('2d').drawImage(img, 0, 0);
+			}
+			const d = lienzo.getContext('2d').getImageData(0, desde, 320, hasta - desde).data;
+			const cols = new Set();
+			for (let i = 3; i < d.length; i += 4) if (d[i] > 0) cols.add(((i - 3) / 4) % 320);
+			return [...cols].sort((a, b) => a - b);
+		},
+		[fuente, desde, hasta]
+	);
 }
+
+// PNG colour type of a data URL (3: palette, as the compacted signatures are).
+const tipoColor = (url) => Buffer.from(url.slice(PNG.length), 'base64')[25];
 
 test('los montos son los de la liquidación con protección "Ninguna", en vivo', async () => {
 	// Nothing computable yet: no lines and a zero total, the hint and disabled exports.
 	assert.deepEqual(await filas(), ['Total a recibir = $0,00']);
+	assert.equal(
+		await p.locator('meta[name="description"]').getAttribute('content'),
+		'Genera el acta de finiquito laboral en PDF (referencial) con el cálculo de haberes y firmas. Gratis y offline.'
+	);
+	await p.locator('#fin-motivo').click();
+	assert.deepEqual(await p.getByRole('option').allInnerTexts(), ['Despido intempestivo', 'Desahucio', 'Renuncia voluntaria', 'Mutuo acuerdo']);
+	await p.keyboard.press('Escape');
 	assert.match(await p.locator(`${VISTA} [data-prueba="periodo"]`).innerText(), /^Periodo: — a — \(0a 0m 0d\)\. Motivo: despido intempestivo\.$/);
 	await p.getByText(FALTA).waitFor();
 	assert.equal(await boton('Descargar PDF').isDisabled(), true);
@@ -273,6 +287,7 @@ test('las firmas: trazo con el mouse, "Borrar firma" y "Limpiar" vacían el pad'
 	await avisos('Acta guardada', 1);
 	let [r] = await registros();
 	assert.ok(r.firmaEmpleador.startsWith(PNG), r.firmaEmpleador.slice(0, 40));
+	assert.equal(tipoColor(r.firmaEmpleador), 3, 'la firma se guarda compactada');
 	assert.equal(r.firmaTrabajador, '');
 	// The stored image holds the stroke where it was drawn, on the full 320 × 120 canvas.
 	const tinta = await columnasConTinta(r.firmaEmpleador);
@@ -288,7 +303,13 @@ test('las firmas: trazo con el mouse, "Borrar firma" y "Limpiar" vacían el pad'
 
 	// "Limpiar" empties both pads on screen; the next stroke does not bring the old ones back.
 	await trazar('fin-firma-empleador', 0.1, 0.4);
-	await trazar('fin-firma-trabajador', 0.1, 0.4);
+	await trazar('fin-firma-trabajador', 0.5, 0.9);
+	// Both signatures reach the PDF.
+	const [descarga] = await Promise.all([p.waitForEvent('download'), boton('Descargar PDF').click()]);
+	const ruta = join(carpeta, 'firmado.pdf');
+	await descarga.saveAs(ruta);
+	const imagenes = execFileSync('pdfimages', ['-list', ruta], { encoding: 'utf8' });
+	assert.equal(imagenes.split('\n').filter((l) => l.trim().split(/\s+/)[2] === 'image').length, 2, imagenes);
 	await boton('Limpiar').click();
 	assert.deepEqual(await columnasConTinta('#fin-firma-empleador'), []);
 	assert.deepEqual(await columnasConTinta('#fin-firma-trabajador'), []);
@@ -300,6 +321,22 @@ test('las firmas: trazo con el mouse, "Borrar firma" y "Limpiar" vacían el pad'
 	const nueva = await columnasConTinta(dos[0].firmaEmpleador);
 	assert.ok(nueva.length > 0 && nueva[0] >= 180, `la firma nueva empieza en ${nueva[0]}`);
 	assert.equal(dos[0].firmaTrabajador, '');
+});
+
+test('un trazo que sale del pad y vuelve sigue siendo uno solo', async () => {
+	const lienzo = p.locator('#fin-firma-empleador');
+	await lienzo.scrollIntoViewIfNeeded();
+	const r = await lienzo.boundingBox();
+	await p.mouse.move(r.x + r.width * 0.2, r.y + r.height * 0.7);
+	await p.mouse.down();
+	await p.mouse.move(r.x + r.width * 1.3, r.y + r.height * 0.7, { steps: 5 });
+	// Back inside, near the top, and released outside again.
+	await p.mouse.move(r.x + r.width * 0.8, r.y + r.height * 0.15, { steps: 5 });
+	await p.mouse.move(r.x + r.width * 1.3, r.y + r.height * 0.15, { steps: 5 });
+	await p.mouse.up();
+	await p.locator(`${VISTA} [data-prueba="firma-empleador"] img`).waitFor();
+	const arriba = await columnasConTinta('#fin-firma-empleador', 0, 30);
+	assert.ok(arriba.length > 0 && arriba[0] < 260, `tinta arriba desde ${arriba[0]}`);
 });
 
 test('en un pad angosto el punto medio mostrado cae en la columna 160', async () => {
