@@ -218,7 +218,7 @@ inline double puntos(const Palabra& p) { return (p.y2 - p.y1) * kPt / 0.925; }
 struct Lugar {
   const char* palabra;
   int pagina;
-  double x;  // left end, or right end when `derecha`
+  double x;  // left end, or right end when `derecha`; negative: not checked
   double y;  // baseline
   double tamano;
   bool derecha = false;
@@ -230,7 +230,7 @@ inline void comprobar(const std::vector<Palabra>& ps, const std::vector<Lugar>& 
     const Palabra* p = buscar(ps, l.palabra);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->pagina, l.pagina);
-    EXPECT_NEAR(l.derecha ? p->x2 : p->x1, l.x, 0.15);
+    if (l.x >= 0) EXPECT_NEAR(l.derecha ? p->x2 : p->x1, l.x, 0.15);
     EXPECT_NEAR(baseLinea(*p), l.y, 0.15);
     EXPECT_NEAR(puntos(*p), l.tamano, 0.1);
   }

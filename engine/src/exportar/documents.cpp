@@ -1,5 +1,7 @@
 #include "documents/catalogo.hpp"
 #include "documents/emisor.hpp"
+#include "documents/monto.hpp"
+#include "documents/pagos.hpp"
 #include "documents/proforma.hpp"
 #include "registro.hpp"
 
@@ -10,6 +12,17 @@ void registrarDocumentos(Registro& r) {
   r.funcion("proponerNumero", proponerNumero);
   r.pdf("pdfProforma", pdfProforma);
   r.pdf("pdfCatalogo", pdfCatalogo);
+  r.funcion("montoDocumento", montoDocumento);
+  r.funcion("lugarYFecha", lugarYFecha);
+  r.funcion("fraseRecibo", fraseRecibo);
+  r.funcion("conceptoRecibo", conceptoRecibo);
+  r.pdf("pdfRecibo", pdfRecibo);
+  r.funcion("tituloCobro", tituloCobro);
+  r.funcion("parrafosCobro", parrafosCobro);
+  r.funcion("tonosCobro", tonosCobro);
+  r.pdf("pdfCobro", pdfCobro);
+  r.funcion("parrafosPagare", parrafosPagare);
+  r.pdf("pdfPagare", pdfPagare);
 }
 
 }  // namespace rendopak

@@ -1,0 +1,232 @@
+#include "documents/pagos.hpp"
+
+#include <algorithm>
+
+#include "core/aritmetica.hpp"
+#include "core/formato.hpp"
+#include "core/texto.hpp"
+#include "documents/monto.hpp"
+#include "pdf/flujo.hpp"
+#include "pdf/kit.hpp"
+#include "pdf/unidades.hpp"
+
+namespace rendopak {
+
+namespace {
+
+constexpr std::string_view kFirme = "firme";
+
+// Two decimals without "$", from the already rounded value.
+std::string usd(double valor) { return dinero(valor).substr(2); }
+
+// A paragraph whose next block starts `porLinea` per line plus `despues` below
+// its first baseline, as these documents space them; the lines themselves keep
+// the font's own spacing.
+void bloque(pdf::Flujo& f, std::string_view texto, double porLinea, double despues) {
+  pdf::Documento& d = f.documento();
+  const double paso = d.tamanoActual() * pdf::kInterlineado / pdf::kPt;
+  const int n = f.parrafo(texto, {.x = 14, .ancho = 182, .interlineado = paso});
+  f.avanzar(n * (porLinea - paso) + despues);
+}
+
+}  // namespace
+
+// ---- receipt ---------------------------------------------------------------
+
+std::string fraseRecibo(const DatosRecibo& r) {
+  const MontoDocumento m = montoDocumento(r.monto);
+  return "Recibí de " + oVacio(r.recibiDe) + " la cantidad de " + m.cifras + " (" + oVacio(m.letras) + ")";
+}
+
+std::string conceptoRecibo(const DatosRecibo& r) { return "Por concepto de: " + oVacio(r.concepto); }
+
+pdf::Documento pdfRecibo(const DatosRecibo& r) {
+  const MontoDocumento m = montoDocumento(r.monto);
+  pdf::Documento d = pdf::crearPdf();
+  pdf::bandaTitulo(d, "Recibo");
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(10);
+    d.colorTexto(120);
+    const std::string izquierda = "Documento no tributario";
+    d.texto(izquierda, 14, 32);
+    d.texto(pdf::ajustarLinea(d, "Fecha: " + r.fecha, 182 - d.anchoTexto(izquierda) - 4), 196, 32,
+            pdf::Alineacion::Derecha);
+  }
+  pdf::Flujo f(d, 44);
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(12);
+    d.colorTexto(0);
+    bloque(f, fraseRecibo(r), 7, 4);
+    bloque(f, conceptoRecibo(r), 7, 6);
+  }
+  f.continuarEn(pdf::cajaTotal(d, "Total", m.cifras, f.reservar(17)));
+  pdf::bloqueFirma(f, {.columnas = {{.imagen = r.firma,
+                                     .x1 = 120,
+                                     .x2 = 196,
+                                     .nombre = r.emisor.empty() ? "—" : r.emisor,
+                                     .leyenda = "Firma"}},
+                       .alineacion = pdf::Alineacion::Centro,
+                       .reglaBajoCursor = 24,
+                       .colorRegla = {120, 120, 120},
+                       .estiloNombre = {10, pdf::Estilo::Normal, {80, 80, 80}},
+                       .nombreBajoRegla = 5,
+                       .estiloLeyenda = {10, pdf::Estilo::Normal, {80, 80, 80}},
+                       .leyendaBajoNombre = 5});
+  pdf::piePagina(d);
+  return d;
+}
+
+// ---- collection letter -------------------------------------------------------
+
+std::string tituloCobro(const DatosCobro& c) {
+  return c.tono == kFirme ? "NOTIFICACIÓN DE COBRO" : "RECORDATORIO DE PAGO";
+}
+
+std::vector<std::string> parrafosCobro(const DatosCobro& c) {
+  const std::string monto = montoDocumento(c.monto).cifras;
+  const std::string concepto = oVacio(c.concepto);
+  const std::string vencimiento =
+      recortar(c.fechaVencimiento).empty() ? "" : " con vencimiento el " + fechaLarga(c.fechaVencimiento);
+  if (c.tono == kFirme)
+    return {"Por medio de la presente le requerimos el pago del valor pendiente de " + monto + " por concepto de " +
+                concepto + vencimiento + ".",
+            "A la fecha no hemos registrado su pago, por lo que le solicitamos regularizarlo de manera inmediata.",
+            "De no recibir el pago en los próximos días, nos veremos en la necesidad de iniciar las gestiones de "
+            "cobro que correspondan."};
+  return {"Esperamos que se encuentre bien. Le recordamos cordialmente que mantiene un saldo pendiente de " + monto +
+              " por concepto de " + concepto + vencimiento + ".",
+          "Le agradeceremos realizar el pago a la brevedad o comunicarse con nosotros para coordinarlo.",
+          "Si ya efectuó el pago, por favor haga caso omiso de este mensaje y reciba nuestro agradecimiento."};
+}
+
+std::vector<Opcion> tonosCobro() { return {{"cordial", "Cordial"}, {std::string(kFirme), "Firme"}}; }
+
+namespace {
+
+// "Atentamente," (or nothing) and the signer's block, kept on one page.
+void firmaCarta(pdf::Flujo& f, std::string_view antes, std::string_view firma, std::string_view nombre, double x2,
+                std::string_view leyenda) {
+  pdf::Documento& d = f.documento();
+  const pdf::EstiloTexto estiloNombre{11, pdf::Estilo::Negrita, {0, 0, 0}};
+  double alto = 24 + 5 + (leyenda.empty() ? 0 : 5);
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(estiloNombre.tamano);
+    d.fuente(estiloNombre.estilo);
+    alto += (std::max<std::size_t>(1, d.dividirTexto(nombre, x2 - 14).size()) - 1) * 11 * pdf::kInterlineado / pdf::kPt;
+  }
+  if (!antes.empty()) {
+    const double y = f.reservar(8 + alto) + 8;
+    pdf::GuardaEstilo g(d);
+    d.tamano(11);
+    d.colorTexto(0);
+    d.texto(antes, 14, y);
+    f.continuarEn(y);
+  }
+  pdf::bloqueFirma(f, {.columnas = {{.imagen = firma, .x1 = 14, .x2 = x2, .nombre = nombre, .leyenda = leyenda}},
+                       .alineacion = pdf::Alineacion::Izquierda,
+                       .reglaBajoCursor = 24,
+                       .colorRegla = {120, 120, 120},
+                       .estiloNombre = estiloNombre,
+                       .nombreBajoRegla = 5,
+                       .estiloLeyenda = {9, pdf::Estilo::Normal, {90, 90, 90}},
+                       .leyendaBajoNombre = 5});
+}
+
+}  // namespace
+
+pdf::Documento pdfCobro(const DatosCobro& c) {
+  pdf::Documento d = pdf::crearPdf();
+  pdf::Flujo f(d, 24);
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(10);
+    d.colorTexto(0);
+    f.parrafo(lugarYFecha(c.ciudad, c.fecha), {.x = 14, .ancho = 182, .interlineado = 5, .alineacion = pdf::Alineacion::Derecha});
+    // The title at 40 unless a long place pushed it down.
+    f.continuarEn(std::max(40.0, f.y() + 11));
+    d.tamano(13);
+    d.fuente(pdf::Estilo::Negrita);
+    d.colorTexto(12, 35, 64);
+    f.parrafo(tituloCobro(c), {.x = 14, .ancho = 182, .interlineado = 6, .alineacion = pdf::Alineacion::Centro});
+    f.avanzar(16 - 6);
+  }
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(11);
+    d.colorTexto(0);
+    const double paso = 11 * pdf::kInterlineado / pdf::kPt;
+    f.parrafo("Estimado(a) " + oVacio(c.deudor) + ":", {.x = 14, .ancho = 182, .interlineado = paso});
+    f.avanzar(10 - paso);
+    for (const std::string& p : parrafosCobro(c)) bloque(f, p, 6, 5);
+  }
+  firmaCarta(f, "Atentamente,", c.firma, c.acreedor.empty() ? "—" : c.acreedor, 80, "");
+  pdf::piePagina(d);
+  return d;
+}
+
+// ---- promissory note -------------------------------------------------------
+
+std::vector<std::string> parrafosPagare(const DatosPagare& p, const std::string& letras) {
+  const MontoDocumento m = montoDocumento(p.monto);
+  const std::string vencimiento = recortar(p.fechaVencimiento).empty() ? std::string(VACIO) : fechaLarga(p.fechaVencimiento);
+  const std::string lugar = !recortar(p.lugarPago).empty() ? p.lugarPago : oVacio(p.ciudad);
+  std::vector<std::string> r = {
+      "DEBO Y PAGARÉ incondicionalmente a la orden de " + oVacio(p.acreedor) + " la cantidad de " + oVacio(letras) +
+          " (USD " + usd(m.valor) + "), valor que declaro haber recibido a mi entera satisfacción.",
+      "Me obligo a pagar esta suma el " + vencimiento + ", en " + lugar + "."};
+  if (p.interes > 0)
+    r.push_back("Este pagaré devengará un interés del " + numeroCorto(p.interes) +
+                "% anual desde su emisión hasta su total cancelación.");
+  r.push_back(
+      "En caso de mora, reconoceré además el máximo interés de mora permitido por la ley, así como los gastos "
+      "judiciales y honorarios profesionales que ocasione su cobro.");
+  return r;
+}
+
+pdf::Documento pdfPagare(const DatosPagare& p) {
+  const MontoDocumento m = montoDocumento(p.monto);
+  pdf::Documento d = pdf::crearPdf();
+  pdf::bandaTitulo(d, "PAGARÉ A LA ORDEN");
+  {
+    pdf::GuardaEstilo g(d);
+    d.colorTrazo(180, 83, 9);
+    d.grosorLinea(0.5);
+    d.rectRedondeado(140, 30, 56, 16, 2, 2, pdf::Pintura::Borde);
+    d.colorTexto(180, 83, 9);
+    d.fuente(pdf::Estilo::Negrita);
+    d.tamano(13);
+    pdf::textoQueCabe(d, m.cifras, 168, 40, 52, pdf::Alineacion::Centro);
+  }
+  pdf::Flujo f(d, 36);
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(9);
+    d.colorTexto(120);
+    // Left of the amount box.
+    const double ancho = 140 - 14 - 4;
+    if (!p.numero.empty()) d.texto(pdf::ajustarLinea(d, "No. " + p.numero, ancho), 14, 36);
+    f.continuarEn(42);
+    f.parrafo(lugarYFecha(p.ciudad, p.fechaEmision), {.x = 14, .ancho = ancho, .interlineado = 4});
+    f.continuarEn(std::max(56.0, f.y() + 10));
+  }
+  {
+    pdf::GuardaEstilo g(d);
+    d.tamano(11);
+    d.colorTexto(0);
+    const double paso = 11 * pdf::kInterlineado / pdf::kPt;
+    std::string yo = "Yo, " + oVacio(p.deudor);
+    if (!p.cedulaDeudor.empty()) yo += ", con C.I. " + p.cedulaDeudor;
+    f.parrafo(yo + ":", {.x = 14, .ancho = 182, .interlineado = paso});
+    f.avanzar(9 - paso);
+    for (const std::string& t : parrafosPagare(p, m.letras)) bloque(f, t, 6, 4);
+  }
+  firmaCarta(f, "", p.firma, p.deudor.empty() ? "—" : p.deudor, 90,
+             p.cedulaDeudor.empty() ? "" : "C.I. " + p.cedulaDeudor + " — Deudor");
+  pdf::piePagina(d);
+  return d;
+}
+
+}  // namespace rendopak
