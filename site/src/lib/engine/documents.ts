@@ -184,3 +184,111 @@ export function parrafosPagare(pagare: DatosPagare, letras: string): string[] {
 export function pdfPagare(pagare: DatosPagare, imprimir = false): Uint8Array {
 	return llamarPdf('pdfPagare', [pagare], imprimir);
 }
+
+/** One data field of a contract kind; `tipo` only where the input is not plain text. */
+export interface CampoContrato {
+	key: string;
+	label: string;
+	tipo?: 'number' | 'date';
+}
+
+export interface TipoContrato {
+	id: string;
+	/** The kind button's text: "Trabajo", … */
+	label: string;
+	titulo: string;
+	rolA: string;
+	rolB: string;
+	/** How the text names each party, with the article that agrees: "EL EMPLEADOR", "LA PARTE RECEPTORA". */
+	denominacionA: string;
+	denominacionB: string;
+	/** The role on the form: "Empleador", "Parte divulgante". */
+	etiquetaA: string;
+	etiquetaB: string;
+	campos: CampoContrato[];
+}
+
+export interface ParteContrato {
+	nombre: string;
+	/** The party's C.I./RUC number. */
+	id: string;
+}
+
+export interface DatosContrato {
+	tipo: string;
+	parteA: ParteContrato;
+	parteB: ParteContrato;
+	ciudad: string;
+	fecha: string;
+	/** The kind's data fields by key; values of other kinds stay without effect. */
+	extra: Record<string, Numerico>;
+	firmaA: string;
+	firmaB: string;
+}
+
+export interface TextoContrato {
+	titulo: string;
+	comparecientes: string;
+	clausulas: { t: string; d: string }[];
+	cierre: string;
+}
+
+let tipos: readonly TipoContrato[] | null = null;
+
+/** The four kinds in button order, with their fields (read once). */
+export function tiposContrato(): readonly TipoContrato[] {
+	tipos ??= Object.freeze(llamar<TipoContrato[]>('tiposContrato'));
+	return tipos;
+}
+
+export function ordinalesClausula(): string[] {
+	return llamar<string[]>('ordinalesClausula');
+}
+
+/** The kind with this id, or the employment contract when none matches. */
+export function tipoContrato(id: string): TipoContrato {
+	return llamar<TipoContrato>('tipoContrato', id);
+}
+
+/** The whole text the preview and the PDF render. */
+export function textoContrato(contrato: DatosContrato): TextoContrato {
+	return llamar<TextoContrato>('textoContrato', contrato);
+}
+
+export function pdfContrato(contrato: DatosContrato, imprimir = false): Uint8Array {
+	return llamarPdf('pdfContrato', [contrato], imprimir);
+}
+
+export interface DatosCarta {
+	/** "renuncia" or "desahucio". */
+	tipo: string;
+	trabajador: string;
+	cedula: string;
+	cargo: string;
+	empresa: string;
+	representante: string;
+	ciudad: string;
+	fecha: string;
+	ultimoDia: string;
+	motivo: string;
+	/** A record without it counts as true. */
+	agradecimiento: boolean;
+	firma: string;
+}
+
+export function tituloCarta(carta: DatosCarta): string {
+	return llamar<string>('tituloCarta', carta);
+}
+
+export function parrafosCarta(carta: DatosCarta): string[] {
+	return llamar<string[]>('parrafosCarta', carta);
+}
+
+/** The letter kinds for the select, in order, with their labels. */
+export function tiposCarta(): { valor: string; etiqueta: string }[] {
+	return llamar<{ valor: string; etiqueta: string }[]>('tiposCarta');
+}
+
+export function pdfCarta(carta: DatosCarta, imprimir = false): Uint8Array {
+	return llamarPdf('pdfCarta', [carta], imprimir);
+}
