@@ -50,6 +50,12 @@ const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const registros = () => leerClave(p, CLAVE);
 const perfil = () => leerClave(p, EMISOR, null);
 const en = (prueba) => p.locator(`${VISTA} [data-prueba="${prueba}"]`);
+// Waits until `n` toasts titled `titulo` are shown (each one follows a finished save).
+const avisos = (titulo, n) =>
+	p.waitForFunction(
+		([t, n]) => [...document.querySelectorAll('[data-sonner-toast]')].filter((e) => e.textContent.includes(t)).length === n,
+		[titulo, n]
+	);
 async function esperarRegistros(n) {
 	for (let i = 0; i < 50; i++) {
 		const r = await registros();
@@ -144,11 +150,11 @@ test('"Guardar" dos veces deja un registro; "Limpiar" conserva negocio, logo y f
 	assert.equal(await p.getByText(FALTA).count(), 0);
 
 	await boton('Guardar').click();
-	await p.getByText('Catálogo guardado').first().waitFor();
+	await avisos('Catálogo guardado', 1);
 	await p.getByText('Se guardó en este dispositivo.').first().waitFor();
 	await boton('Guardar').click();
-	await p.waitForTimeout(300);
-	const uno = await esperarRegistros(1);
+	await avisos('Catálogo guardado', 2);
+	const uno = await registros();
 	assert.equal(uno.length, 1);
 	assert.equal('logo' in uno[0].emisor, false);
 	assert.equal((await perfil()).logo, logo);
