@@ -102,7 +102,11 @@ TEST(PdfCatalogo, TextosLargosNoSeMontanNiSalen) {
   c["emisor"]["logo"] = firmaPng();
   const std::string pdf = pdfDe(c);
   ASSERT_TRUE(qpdfValido(pdf));
-  EXPECT_EQ(fallosDeMaquetacion(palabras(pdf)), "");
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  // The title stops short of the logo (30 mm wide at the band's right end).
+  for (const auto& p : ps)
+    if (p.pagina == 1 && p.y2 < 22) EXPECT_LT(p.x2, 196 - 30 - 5) << p.texto;
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ inline void comprobar(const std::vector<Palabra>& ps, const std::vector<Lugar>& 
 }
 
 // What a page must never show: a word outside the printable area (8 mm in from
-// every edge) or a word over another. One line per fault, "" when none.
+// the sides, 5 mm from the bottom, where the footers stand) or a word over another. One line per fault, "" when none.
 inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
   std::string r;
   const auto nombre = [](const Palabra& p) {
@@ -247,7 +247,7 @@ inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
   };
   for (std::size_t i = 0; i < ps.size(); ++i) {
     const Palabra& a = ps[i];
-    if (a.x1 < 8 || a.x2 > 202 || a.y1 < 0 || a.y2 > 289) r += "fuera: " + nombre(a) + "\n";
+    if (a.x1 < 8 || a.x2 > 202 || a.y1 < 0 || a.y2 > 292) r += "fuera: " + nombre(a) + "\n";
     for (std::size_t j = i + 1; j < ps.size(); ++j) {
       const Palabra& b = ps[j];
       // Boxes of one line touch at most; 0.2 mm absorbs rounding.

@@ -126,6 +126,7 @@ TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
                         "Artículo 3 $ 3.75 $ 0.00", "Subtotal $ 10.00", "IVA 15% $ 1.50", "TOTAL $ 11.50"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
   EXPECT_EQ(texto.find("1712345678"), std::string::npos);  // the client's id is not printed
+  EXPECT_FALSE(buscar(ps, "RendoPak"));  // the logo takes the brand name's place
 
   const std::string c = contenidos(pdf).at(0);
   // The logo 30 × 6 at (166, 3); the signature 48 × 18 at (134, 232) over the rule at 252.
@@ -149,6 +150,7 @@ TEST(PdfProforma, LogoIlegibleSeOmite) {
     EXPECT_TRUE(qpdfValido(pdf)) << logo;
     EXPECT_EQ(pdf.find("/XObject"), std::string::npos) << logo;
     EXPECT_NE(textoExtraido(pdf).find("TOTAL $ 11.50"), std::string::npos);
+    EXPECT_TRUE(buscar(palabras(pdf), "RendoPak")) << logo;
   }
 }
 

@@ -20,8 +20,7 @@ constexpr double kAltoFila = 11;
 
 pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
   pdf::Documento d = pdf::crearPdf();
-  pdf::bandaTitulo(d, mayusculas(recortar(c.titulo).empty() ? "Lista de precios" : c.titulo));
-  dibujarLogo(d, c.emisor.logo);
+  bandaConLogo(d, mayusculas(recortar(c.titulo).empty() ? "Lista de precios" : c.titulo), c.emisor.logo);
   pdf::Flujo f(d, 32, kLimite);
 
   // Business name, then the contact line; the date stands on the last line's

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "core/texto.hpp"
+#include "pdf/imagenes.hpp"
+#include "pdf/kit.hpp"
 
 namespace rendopak {
 
@@ -16,16 +18,13 @@ std::optional<std::pair<double, double>> medidaLogo(double anchoPx, double altoP
   return std::pair{ancho, alto};
 }
 
-void dibujarLogo(pdf::Documento& d, std::string_view logo) {
-  if (logo.empty()) return;
-  const auto px = pdf::medidasImagen(logo);
-  if (!px) return;
-  const auto mm = medidaLogo(px->first, px->second);
-  if (!mm) return;
-  try {
-    d.imagen(logo, 196 - mm->first, 3, mm->first, mm->second);
-  } catch (const std::exception&) {
-  }
+void bandaConLogo(pdf::Documento& d, std::string_view titulo, std::string_view logo) {
+  std::optional<std::pair<double, double>> mm;
+  // Only a logo that decodes takes the brand name's place.
+  if (!logo.empty() && pdf::leerImagen(logo, true))
+    if (const auto px = pdf::medidasImagen(logo)) mm = medidaLogo(px->first, px->second);
+  pdf::bandaTitulo(d, titulo, mm ? mm->first : 0);
+  if (mm) d.imagen(logo, 196 - mm->first, 3, mm->first, mm->second);
 }
 
 std::string proponerNumero(std::string_view prefijo, const std::vector<std::string>& usados) {

@@ -37,9 +37,11 @@ void campos(R& r, auto&& f) {
 // would be taller than that. Nothing for a side that is not positive.
 std::optional<std::pair<double, double>> medidaLogo(double anchoPx, double altoPx);
 
-// The logo with its top-left corner at (196 − width, 3). An image that cannot
-// be measured or decoded is left out; the document goes on.
-void dibujarLogo(pdf::Documento& d, std::string_view logo);
+// The title band with the logo at its right end, top-left corner at
+// (196 − width, 3), in place of the brand name; the title stops short of it.
+// An image that cannot be measured or decoded is left out (the brand name
+// stays); the document goes on.
+void bandaConLogo(pdf::Documento& d, std::string_view titulo, std::string_view logo);
 
 // The prefix and one more than the highest number used with it, at least four
 // digits ("P-0001", "PG-0102"). Other texts are ignored.

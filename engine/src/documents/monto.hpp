@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/json_util.hpp"
+#include "pdf/flujo.hpp"
 
 namespace rendopak {
 
@@ -28,5 +29,28 @@ MontoDocumento montoDocumento(double monto);
 
 // "{ciudad or —}, {fecha in long form}"; without a date, the place and its comma.
 std::string lugarYFecha(std::string_view ciudad, std::string_view fecha);
+
+// "$ 350.50" and "USD 500" with a no-break space, so wrapping never parts the
+// sign from the figure.
+std::string montosUnidos(std::string_view texto);
+
+// A paragraph at x 14, 182 wide, in the current font; the next block starts
+// `porLinea` per line plus `despues` below its first baseline, as the letters
+// space them, while the lines keep the font's own spacing.
+void parrafoDeCarta(pdf::Flujo& f, std::string_view texto, double porLinea, double despues);
+
+// The closing of a letter: a line such as "Atentamente," (or none) and the
+// signer's block at the left, kept together on one page.
+struct FirmaDeCarta {
+  std::string_view antes;     // "" for none
+  double antesBajoCursor = 8;  // its baseline below the cursor
+  double reglaBajoCursor = 24;  // the rule below "antes" (or the cursor)
+  std::string_view imagen;
+  std::string_view nombre;
+  double x2 = 80;  // the rule from 14
+  pdf::Estilo estiloNombre = pdf::Estilo::Negrita;
+  std::string_view leyenda;  // "" for none
+};
+void firmaDeCarta(pdf::Flujo& f, const FirmaDeCarta& c);
 
 }  // namespace rendopak

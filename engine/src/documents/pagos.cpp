@@ -19,16 +19,6 @@ constexpr std::string_view kFirme = "firme";
 // Two decimals without "$", from the already rounded value.
 std::string usd(double valor) { return dinero(valor).substr(2); }
 
-// A paragraph whose next block starts `porLinea` per line plus `despues` below
-// its first baseline, as these documents space them; the lines themselves keep
-// the font's own spacing.
-void bloque(pdf::Flujo& f, std::string_view texto, double porLinea, double despues) {
-  pdf::Documento& d = f.documento();
-  const double paso = d.tamanoActual() * pdf::kInterlineado / pdf::kPt;
-  const int n = f.parrafo(texto, {.x = 14, .ancho = 182, .interlineado = paso});
-  f.avanzar(n * (porLinea - paso) + despues);
-}
-
 }  // namespace
 
 // ---- receipt ---------------------------------------------------------------
@@ -58,8 +48,8 @@ pdf::Documento pdfRecibo(const DatosRecibo& r) {
     pdf::GuardaEstilo g(d);
     d.tamano(12);
     d.colorTexto(0);
-    bloque(f, fraseRecibo(r), 7, 4);
-    bloque(f, conceptoRecibo(r), 7, 6);
+    parrafoDeCarta(f, fraseRecibo(r), 7, 4);
+    parrafoDeCarta(f, conceptoRecibo(r), 7, 6);
   }
   f.continuarEn(pdf::cajaTotal(d, "Total", m.cifras, f.reservar(17)));
   pdf::bloqueFirma(f, {.columnas = {{.imagen = r.firma,
@@ -103,39 +93,6 @@ std::vector<std::string> parrafosCobro(const DatosCobro& c) {
 
 std::vector<Opcion> tonosCobro() { return {{"cordial", "Cordial"}, {std::string(kFirme), "Firme"}}; }
 
-namespace {
-
-// "Atentamente," (or nothing) and the signer's block, kept on one page.
-void firmaCarta(pdf::Flujo& f, std::string_view antes, std::string_view firma, std::string_view nombre, double x2,
-                std::string_view leyenda) {
-  pdf::Documento& d = f.documento();
-  const pdf::EstiloTexto estiloNombre{11, pdf::Estilo::Negrita, {0, 0, 0}};
-  double alto = 24 + 5 + (leyenda.empty() ? 0 : 5);
-  {
-    pdf::GuardaEstilo g(d);
-    d.tamano(estiloNombre.tamano);
-    d.fuente(estiloNombre.estilo);
-    alto += (std::max<std::size_t>(1, d.dividirTexto(nombre, x2 - 14).size()) - 1) * 11 * pdf::kInterlineado / pdf::kPt;
-  }
-  if (!antes.empty()) {
-    const double y = f.reservar(8 + alto) + 8;
-    pdf::GuardaEstilo g(d);
-    d.tamano(11);
-    d.colorTexto(0);
-    d.texto(antes, 14, y);
-    f.continuarEn(y);
-  }
-  pdf::bloqueFirma(f, {.columnas = {{.imagen = firma, .x1 = 14, .x2 = x2, .nombre = nombre, .leyenda = leyenda}},
-                       .alineacion = pdf::Alineacion::Izquierda,
-                       .reglaBajoCursor = 24,
-                       .colorRegla = {120, 120, 120},
-                       .estiloNombre = estiloNombre,
-                       .nombreBajoRegla = 5,
-                       .estiloLeyenda = {9, pdf::Estilo::Normal, {90, 90, 90}},
-                       .leyendaBajoNombre = 5});
-}
-
-}  // namespace
 
 pdf::Documento pdfCobro(const DatosCobro& c) {
   pdf::Documento d = pdf::crearPdf();
@@ -160,9 +117,9 @@ pdf::Documento pdfCobro(const DatosCobro& c) {
     const double paso = 11 * pdf::kInterlineado / pdf::kPt;
     f.parrafo("Estimado(a) " + oVacio(c.deudor) + ":", {.x = 14, .ancho = 182, .interlineado = paso});
     f.avanzar(10 - paso);
-    for (const std::string& p : parrafosCobro(c)) bloque(f, p, 6, 5);
+    for (const std::string& p : parrafosCobro(c)) parrafoDeCarta(f, p, 6, 5);
   }
-  firmaCarta(f, "Atentamente,", c.firma, c.acreedor.empty() ? "—" : c.acreedor, 80, "");
+  firmaDeCarta(f, {.antes = "Atentamente,", .imagen = c.firma, .nombre = c.acreedor.empty() ? "—" : c.acreedor});
   pdf::piePagina(d);
   return d;
 }
@@ -221,10 +178,10 @@ pdf::Documento pdfPagare(const DatosPagare& p) {
     if (!p.cedulaDeudor.empty()) yo += ", con C.I. " + p.cedulaDeudor;
     f.parrafo(yo + ":", {.x = 14, .ancho = 182, .interlineado = paso});
     f.avanzar(9 - paso);
-    for (const std::string& t : parrafosPagare(p, m.letras)) bloque(f, t, 6, 4);
+    for (const std::string& t : parrafosPagare(p, m.letras)) parrafoDeCarta(f, t, 6, 4);
   }
-  firmaCarta(f, "", p.firma, p.deudor.empty() ? "—" : p.deudor, 90,
-             p.cedulaDeudor.empty() ? "" : "C.I. " + p.cedulaDeudor + " — Deudor");
+  const std::string leyenda = p.cedulaDeudor.empty() ? "" : "C.I. " + p.cedulaDeudor + " — Deudor";
+  firmaDeCarta(f, {.imagen = p.firma, .nombre = p.deudor.empty() ? "—" : p.deudor, .x2 = 90, .leyenda = leyenda});
   pdf::piePagina(d);
   return d;
 }

@@ -52,8 +52,7 @@ constexpr double kFirmaArriba = 232;
 pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva) {
   const TotalesProforma t = totalesProforma(p.items, p.conIva, tasaIva);
   pdf::Documento d = pdf::crearPdf();
-  pdf::bandaTitulo(d, "PROFORMA");
-  dibujarLogo(d, p.emisor.logo);
+  bandaConLogo(d, "PROFORMA", p.emisor.logo);
   pdf::Flujo f(d, 30, kLimite);
 
   {

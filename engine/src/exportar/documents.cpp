@@ -1,4 +1,5 @@
 #include "documents/catalogo.hpp"
+#include "documents/contrato.hpp"
 #include "documents/emisor.hpp"
 #include "documents/monto.hpp"
 #include "documents/pagos.hpp"
@@ -23,6 +24,15 @@ void registrarDocumentos(Registro& r) {
   r.pdf("pdfCobro", pdfCobro);
   r.funcion("parrafosPagare", parrafosPagare);
   r.pdf("pdfPagare", pdfPagare);
+  r.funcion("tiposContrato", tiposContrato);
+  r.funcion("ordinalesClausula", ordinalesClausula);
+  r.funcion("tipoContrato", tipoContrato);
+  r.funcion("textoContrato", textoContrato);
+  r.pdf("pdfContrato", pdfContrato);
+  r.funcion("tituloCarta", tituloCarta);
+  r.funcion("parrafosCarta", parrafosCarta);
+  r.funcion("tiposCarta", tiposCarta);
+  r.pdf("pdfCarta", pdfCarta);
 }
 
 }  // namespace rendopak

@@ -41,18 +41,18 @@ std::string nombreArchivoPdf(std::string_view clave) {
 
 Documento crearPdf() { return Documento(); }
 
-void bandaTitulo(Documento& d, std::string_view titulo) {
+void bandaTitulo(Documento& d, std::string_view titulo, double reservaDerecha) {
   d.colorRelleno(12, 35, 64);
   d.rect(0, 0, 210, 22, Pintura::Relleno);
   d.tamano(9);
-  const double marca = d.anchoTexto("RendoPak");
+  const double marca = reservaDerecha > 0 ? reservaDerecha : d.anchoTexto("RendoPak");
   d.colorTexto(255);
   d.tamano(15);
   // A typed title stops short of the brand name.
   d.texto(ajustarLinea(d, titulo, 196 - marca - 6 - 14), 14, 14);
   d.colorTexto(200, 212, 228);
   d.tamano(9);
-  d.texto("RendoPak", 196, 14, Alineacion::Derecha);
+  if (reservaDerecha <= 0) d.texto("RendoPak", 196, 14, Alineacion::Derecha);
   d.colorTexto(0);
 }
 

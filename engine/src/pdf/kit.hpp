@@ -26,7 +26,9 @@ Documento crearPdf();
 // never runs into its amount or off the page.
 
 // Navy band 210 × 22 with the title; leaves text black, size 9, fill navy.
-void bandaTitulo(Documento& d, std::string_view titulo);
+// With `reservaDerecha` the band's right end (that many mm from x 196) is
+// left to the caller's logo: no brand name there, and the title stops short of it.
+void bandaTitulo(Documento& d, std::string_view titulo, double reservaDerecha = 0);
 // One row; odd indices shaded. Uses the caller's font and size.
 void filaCebra(Documento& d, std::string_view etiqueta, std::string_view monto, double y, int indice);
 // Amber box at x 116, y..y+12; leaves Helvetica normal, black, size 12. Returns y + 17.

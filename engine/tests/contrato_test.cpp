@@ -1,0 +1,176 @@
+// Contracts and resignation/notice letters: texts word for word, articles that
+// agree with the role, a whole kind for an unknown id, headings kept with their
+// body, and letters that continue on a second page with the signature whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "pdf_util.hpp"
+#include "registro.hpp"
+
+using namespace prueba_pdf;
+using rendopak::json;
+using rendopak::llamar;
+
+namespace {
+
+json texto(const json& contrato) { return llamar("textoContrato", json::array({contrato})); }
+
+TEST(Contrato, TextosPorTipo) {
+  const json vacio = texto({{"tipo", "trabajo"}, {"fecha", "2026-07-08"}});
+  EXPECT_EQ(vacio["titulo"], "CONTRATO INDIVIDUAL DE TRABAJO");
+  EXPECT_EQ(vacio["clausulas"][4]["t"], "QUINTA. LUGAR");
+  EXPECT_EQ(vacio["clausulas"][4]["d"], "El trabajo se prestará en la ciudad de —.");
+  EXPECT_EQ(vacio["cierre"], "Para constancia de lo acordado, las partes suscriben el presente documento en —, el 8 de julio de 2026.");
+
+  struct Caso {
+    json extra;
+    int clausula;
+    std::string contiene;
+  };
+  for (const auto& c : std::vector<Caso>{
+           {{{"sueldo", 500}}, 2, "una remuneración mensual de USD 500, más los beneficios de ley"},
+           {{{"sueldo", 0}}, 2, "una remuneración mensual de USD 0, más"},
+           {{{"sueldo", ""}}, 2, "una remuneración mensual de —, más"},
+           {{{"inicio", "2026-08-01"}, {"plazo", " indefinido "}}, 3,
+            "El presente contrato es a indefinido y rige a partir del 1 de agosto de 2026."},
+       }) {
+    const json t = texto({{"tipo", "trabajo"}, {"extra", c.extra}});
+    EXPECT_NE(t["clausulas"][c.clausula]["d"].get<std::string>().find(c.contiene), std::string::npos)
+        << t["clausulas"][c.clausula]["d"];
+  }
+  const json arriendo = texto({{"tipo", "arriendo"}, {"fecha", "2026-07-08"}, {"extra", {{"meses", 12}, {"canon", 450.5}}}});
+  EXPECT_EQ(arriendo["clausulas"][2]["d"], "El plazo del arrendamiento es de 12 meses, contados a partir del 8 de julio de 2026.");
+  EXPECT_NE(arriendo["clausulas"][1]["d"].get<std::string>().find("USD 450.5 mensuales"), std::string::npos);
+}
+
+TEST(Contrato, PartesYArticulos) {
+  const json t = texto({{"tipo", "nda"},
+                        {"parteA", {{"nombre", "Ana"}, {"id", "1712345678"}}},
+                        {"parteB", {{"nombre", "Luis"}, {"id", ""}}},
+                        {"extra", {{"objeto", "recetas"}}}});
+  EXPECT_EQ(t["comparecientes"],
+            "Comparecen, por una parte, Ana, con C.I./RUC 1712345678, a quien en adelante se le denominará \"LA PARTE "
+            "DIVULGANTE\"; y, por otra parte, Luis, a quien en adelante se le denominará \"LA PARTE RECEPTORA\". Las "
+            "partes, libre y voluntariamente, acuerdan celebrar el presente acuerdo de confidencialidad, contenido en "
+            "las siguientes cláusulas:");
+  EXPECT_EQ(t["clausulas"][0]["d"], "Las partes intercambiarán información confidencial relacionada con: recetas.");
+  EXPECT_EQ(t["clausulas"][1]["d"].get<std::string>().rfind("LA PARTE RECEPTORA se obliga", 0), 0u);
+  const json nda = llamar("tipoContrato", json::array({"nda"}));
+  EXPECT_EQ(nda["etiquetaA"], "Parte divulgante");
+  EXPECT_EQ(nda["denominacionB"], "LA PARTE RECEPTORA");
+  const json tipos = llamar("tiposContrato", json::array());
+  ASSERT_EQ(tipos.size(), 4u);
+  EXPECT_EQ(tipos[1]["campos"][2], json::parse(R"j({"key":"canon","label":"Canon mensual (USD)","tipo":"number"})j"));
+}
+
+// A record of an unknown kind (an edited backup) is an employment contract as a whole.
+TEST(Contrato, TipoDesconocidoEsTrabajoEntero) {
+  const json t = texto({{"tipo", "compraventa"}, {"extra", {{"cargo", "Bodeguero"}}}});
+  EXPECT_EQ(t["titulo"], "CONTRATO INDIVIDUAL DE TRABAJO");
+  EXPECT_NE(t["comparecientes"].get<std::string>().find("\"EL EMPLEADOR\""), std::string::npos);
+  ASSERT_EQ(t["clausulas"].size(), 6u);
+  EXPECT_EQ(t["clausulas"][1]["t"], "SEGUNDA. JORNADA");
+  EXPECT_NE(t["clausulas"][0]["d"].get<std::string>().find("en el cargo de Bodeguero"), std::string::npos);
+  EXPECT_EQ(llamar("tipoContrato", json::array({"compraventa"}))["id"], "trabajo");
+}
+
+TEST(Carta, Parrafos) {
+  const json vacio = llamar("parrafosCarta", json::array({{{"fecha", "2026-07-08"}}}));
+  EXPECT_EQ(vacio, json::array({"Yo, —, que me desempeño como — en —, por medio de la presente comunico mi decisión de "
+                                "renunciar voluntariamente al cargo que vengo ocupando.",
+                                "Quedo a disposición para coordinar la entrega de mis funciones y los trámites de salida "
+                                "correspondientes.",
+                                "Agradezco la oportunidad y la confianza brindadas durante este tiempo."}));
+  const json d = {{"tipo", "desahucio"}, {"trabajador", "Ana"}, {"cedula", "171"}, {"cargo", "Cajera"},
+                  {"empresa", "Tienda"}, {"ultimoDia", "2026-07-31"}, {"motivo", "motivos personales"},
+                  {"agradecimiento", false}};
+  const json p = llamar("parrafosCarta", json::array({d}));
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(p[0], "Yo, Ana, con cédula de identidad N.º 171, que me desempeño como Cajera en Tienda, por medio de la "
+                  "presente notifico mi decisión de dar por terminada la relación laboral mediante desahucio, conforme "
+                  "a lo establecido en el Código del Trabajo, siendo mi último día de labores el 31 de julio de 2026.");
+  EXPECT_EQ(p[1], "El motivo de esta decisión es: motivos personales.");
+  EXPECT_EQ(llamar("tituloCarta", json::array({d})), "AVISO DE DESAHUCIO");
+  EXPECT_EQ(llamar("tituloCarta", json::array({json::object()})), "RENUNCIA VOLUNTARIA");
+  // A record without the switch (or with something else in it) keeps the thanks.
+  for (const json& a : {json(nullptr), json("no"), json(1)}) {
+    json sin = {{"trabajador", "Ana"}};
+    if (!a.is_null()) sin["agradecimiento"] = a;
+    EXPECT_EQ(llamar("parrafosCarta", json::array({sin})).size(), 3u) << a;
+  }
+}
+
+std::string repetido(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s + " ";
+  return r;
+}
+
+TEST(PdfContrato, LugaresYCortesDePagina) {
+  const json c = {{"tipo", "arriendo"}, {"parteA", {{"nombre", "Ana"}}}, {"parteB", {{"nombre", "Luis"}}},
+                  {"ciudad", "Quito"}, {"fecha", "2026-07-08"}, {"firmaA", firmaPng()}};
+  const std::string pdf = rendopak::llamarPdf("pdfContrato", json::array({c}));
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  comprobar(ps, {{"CONTRATO", 1, -1, 22, 15}, {"Comparecen,", 1, 16, 32, 10.5}});
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  EXPECT_NE(textoExtraido(pdf).find("EL ARRENDADOR EL ARRENDATARIO"), std::string::npos);
+
+  // Long parties and fields: headings never end a page, the block is whole, the note only on the last page.
+  json largo = c;
+  largo["tipo"] = "trabajo";
+  for (const char* k : {"cargo", "jornada", "plazo"}) largo["extra"][k] = repetido("Distribuidora", 50);
+  largo["parteA"]["nombre"] = repetido("Comercializadora", 30);
+  largo["firmaB"] = firmaPng();
+  for (int extra = 0; extra < 60; extra += 6) {
+    largo["extra"]["jornada"] = repetido("Distribuidora", 50 + extra);
+    const std::string p = rendopak::llamarPdf("pdfContrato", json::array({largo}));
+    ASSERT_TRUE(qpdfValido(p));
+    const auto w = palabras(p);
+    EXPECT_EQ(fallosDeMaquetacion(w), "") << extra;
+    int ultima = 0, notas = 0;
+    for (const auto& x : w) ultima = std::max(ultima, x.pagina);
+    for (const auto& x : w)
+      if (x.texto == "asesoría") {
+        ++notas;
+        EXPECT_EQ(x.pagina, ultima);
+      }
+    EXPECT_EQ(notas, 1);
+    // Each heading (bold navy ordinal) has body text below it on its page.
+    for (std::size_t i = 0; i + 1 < w.size(); ++i)
+      if (w[i].texto == "SEGUNDA." || w[i].texto == "TERCERA." || w[i].texto == "CUARTA." || w[i].texto == "QUINTA." ||
+          w[i].texto == "SEXTA.") {
+        EXPECT_LE(baseLinea(w[i]), 266.5 + 0.15) << w[i].texto << " " << extra;
+      }
+  }
+}
+
+TEST(PdfCarta, LugaresYTextoLargo) {
+  const json c = {{"trabajador", "Ana"}, {"cedula", "171"}, {"cargo", "Cajera"}, {"empresa", "Tienda"},
+                  {"ciudad", "Quito"}, {"fecha", "2026-07-08"}};
+  const auto ps = palabras(rendopak::llamarPdf("pdfCarta", json::array({c})));
+  // Without a representative the address starts with the company at 56.
+  comprobar(ps, {{"2026", 1, 196, 24, 10, true}, {"RENUNCIA", 1, -1, 40, 13}, {"Tienda", 1, 14, 56, 11},
+                 {"Presente.-", 1, 14, 62, 11}, {"Yo,", 1, 14, 74, 11}});
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+
+  json largo = c;
+  for (const char* k : {"trabajador", "empresa", "representante", "ciudad", "cargo"}) largo[k] = repetido("Distribuidora", 40);
+  largo["motivo"] = repetido("Distribuidora", 300);
+  largo["firma"] = firmaPng();
+  const std::string pdf = rendopak::llamarPdf("pdfCarta", json::array({largo}));
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto w = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(w), "");
+  int ultima = 0;
+  for (const auto& x : w) ultima = std::max(ultima, x.pagina);
+  EXPECT_GE(ultima, 2);
+  const Palabra* atentamente = buscar(w, "Atentamente,");
+  ASSERT_TRUE(atentamente);
+  EXPECT_EQ(atentamente->pagina, ultima);  // with the signature block, on one page
+}
+
+}  // namespace
