@@ -27,3 +27,6 @@ node bench/liquidacion/medir.mjs
 
 echo "== settlement record, payroll, overtime in Chromium: engine call per form change, PDF generation"
 node bench/laborales/medir.mjs
+
+echo "== quotation in Chromium: keystroke to preview with 50 rows, pdfProforma for 1, 50 and 200 rows"
+node bench/documentos/medir.mjs
