@@ -237,3 +237,14 @@ test('la guía tiene los siete pasos con sus textos', async () => {
 		['Vista previa', 'El contrato se arma en vivo. Es igual al PDF final.', 'preview']
 	]);
 });
+
+// Last: the page's clock stays fixed from here on.
+test('"Limpiar" en una página abierta pasada la medianoche vuelve a la fecha del día en que se abrió', async () => {
+	await p.clock.setFixedTime(new Date(2026, 6, 8, 23, 58));
+	await d.abrir();
+	assert.equal(await p.inputValue('#con-fecha'), '2026-07-08');
+	await p.fill('#con-fecha', '2026-01-02');
+	await p.clock.setFixedTime(new Date(2026, 6, 9, 0, 30));
+	await d.boton('Limpiar').click();
+	assert.equal(await p.inputValue('#con-fecha'), '2026-07-08');
+});
