@@ -150,6 +150,13 @@ test('cada tipo con sus roles y campos; los valores siguen bajo su clave al camb
 	await sinDesborde(p);
 	await p.setViewportSize({ width: 390, height: 820 });
 	await sinDesborde(p);
+
+	// Every kind's label fits its button, also where the form column is narrowest.
+	for (const ancho of [390, 1024, 1280]) {
+		await p.setViewportSize({ width: ancho, height: 820 });
+		const anchos = await p.locator('[data-guia="tipo"] button').evaluateAll((bs) => bs.map((x) => x.scrollWidth - x.clientWidth));
+		assert.deepEqual(anchos, [0, 0, 0, 0], `${ancho}`);
+	}
 });
 
 test('PDF con ambas firmas; un registro tras "Descargar PDF" y dos "Guardar"; "Limpiar" conserva el tipo y la fecha de apertura', async () => {
