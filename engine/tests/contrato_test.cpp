@@ -139,6 +139,12 @@ TEST(PdfContrato, LugaresYCortesDePagina) {
         EXPECT_EQ(x.pagina, ultima);
       }
     EXPECT_EQ(notas, 1);
+    // Running text crossing the limit continues at 22 on the next page.
+    ASSERT_GE(ultima, 2);
+    double arriba = 1e9;
+    for (const auto& x : w)
+      if (x.pagina == 2) arriba = std::min(arriba, baseLinea(x));
+    EXPECT_NEAR(arriba, 22, 0.15) << extra;
     // Each heading (bold navy ordinal) has body text below it on its page.
     for (std::size_t i = 0; i + 1 < w.size(); ++i)
       if (w[i].texto == "SEGUNDA." || w[i].texto == "TERCERA." || w[i].texto == "CUARTA." || w[i].texto == "QUINTA." ||
