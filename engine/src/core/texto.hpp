@@ -17,6 +17,8 @@ std::string_view recortar(std::string_view texto);
 std::string plegarEspacios(std::string_view texto);
 // VACIO when the text is empty or only blanks; the text itself otherwise.
 std::string oVacio(std::string_view texto);
+// VACIO only when the text is empty; a text of blanks stays as typed.
+inline std::string oGuion(std::string_view texto) { return texto.empty() ? std::string(VACIO) : std::string(texto); }
 
 // Case of Latin-1 letters (a–z, à–þ except ÷); anything else passes unchanged,
 // including bytes that are not valid UTF-8.

@@ -220,8 +220,6 @@ pdf::Documento pdfContrato(const DatosContrato& c) {
 
 namespace {
 constexpr std::string_view kDesahucio = "desahucio";
-// Values as typed; only an empty one becomes the empty mark.
-std::string oGuion(const std::string& s) { return s.empty() ? std::string(VACIO) : s; }
 }  // namespace
 
 std::string tituloCarta(const DatosCarta& c) {

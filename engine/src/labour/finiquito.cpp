@@ -1,6 +1,7 @@
 #include "labour/finiquito.hpp"
 
 #include "core/formato.hpp"
+#include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
 
@@ -29,12 +30,6 @@ std::string textoActa(const DatosFiniquito& d) {
          "amplio y total finiquito. Documento referencial; no reemplaza el Acta de Finiquito del Sistema Único de "
          "Trabajo (SUT) del Ministerio del Trabajo.";
 }
-
-namespace {
-
-std::string oGuion(const std::string& s) { return s.empty() ? "—" : s; }
-
-}  // namespace
 
 pdf::Documento pdfActaFiniquito(const DatosFiniquito& datos, const TasasLegales& t) {
   const ResultadoLiquidacion r = calcularLiquidacion(liquidacionDeFiniquito(datos), t);

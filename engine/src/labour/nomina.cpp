@@ -4,6 +4,7 @@
 
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"
+#include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
 
@@ -102,8 +103,8 @@ pdf::Documento pdfNomina(const DatosNomina& datos, const ResultadoNomina& r) {
 
   const pdf::EstiloTexto periodo{10, pdf::Estilo::Normal, {120, 120, 120}};
   const pdf::EstiloTexto negro{10, pdf::Estilo::Normal, {0, 0, 0}};
-  const std::string textoPeriodo = "Periodo: " + (datos.periodo.empty() ? std::string("—") : datos.periodo);
-  std::string empleado = "Empleado: " + (datos.empleado.empty() ? std::string("—") : datos.empleado);
+  const std::string textoPeriodo = "Periodo: " + oGuion(datos.periodo);
+  std::string empleado = "Empleado: " + oGuion(datos.empleado);
   if (!datos.cargo.empty()) empleado += " (" + datos.cargo + ")";
   // The period shares the first line, whichever it is, when it fits beside it.
   if (!datos.empresa.empty()) {
