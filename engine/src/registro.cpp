@@ -33,6 +33,9 @@ const Registro& registro() {
     registrarPdf(x);
     registrarLabour(x);
     registrarDocumentos(x);
+    registrarUtilidades(x);
+    registrarComunicacion(x);
+    registrarHojaDeVida(x);
     return x;
   }();
   return r;

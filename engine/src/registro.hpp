@@ -129,5 +129,8 @@ void registrarCore(Registro& r);
 void registrarPdf(Registro& r);
 void registrarLabour(Registro& r);
 void registrarDocumentos(Registro& r);
+void registrarUtilidades(Registro& r);
+void registrarComunicacion(Registro& r);
+void registrarHojaDeVida(Registro& r);
 
 }  // namespace rendopak

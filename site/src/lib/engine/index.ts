@@ -4,3 +4,6 @@ export * from './core';
 export * from './pdf';
 export * from './labour';
 export * from './documents';
+export * from './utilities';
+export * from './comunicacion';
+export * from './cv';

@@ -1,0 +1,2 @@
+// Obligations calendar, QR codes and chat message templates.
+export {};

@@ -1,0 +1,2 @@
+// Résumé: record, PDF layouts and LaTeX source.
+export {};

@@ -1,0 +1,2 @@
+// Cash book, quick calculators, price and margin, ID and tax-number validator.
+export {};
