@@ -1,12 +1,6 @@
 // The utilities' saved records.
 
-export interface Movimiento {
-	tipo: 'ingreso' | 'gasto';
-	fecha: string;
-	concepto: string;
-	monto: number;
-	id: string;
-}
+export type { Movimiento } from '$lib/engine';
 
 export interface HojaDeVida {
 	plantilla: string;
