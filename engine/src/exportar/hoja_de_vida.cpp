@@ -1,8 +1,17 @@
-// Résumé: PDF layouts and LaTeX source.
+// Résumé: record, shown content, PDF layouts and LaTeX source.
 #include "registro.hpp"
+#include "utilities/hoja_de_vida.hpp"
 
 namespace rendopak {
 
-void registrarHojaDeVida(Registro&) {}
+void registrarHojaDeVida(Registro& r) {
+  r.funcion("plantillasCv", plantillasCv);
+  r.funcion("separarComas", separarComas);
+  r.funcion("separarLineas", separarLineas);
+  r.funcion("direccionEnlace", direccionEnlace);
+  r.funcion("contenidoHojaDeVida", contenidoHojaDeVida);
+  r.funcion("lineaHabilidades", lineaHabilidades);
+  r.funcion("lineaCertificacion", lineaCertificacion);
+}
 
 }  // namespace rendopak

@@ -1,2 +1,138 @@
-// Résumé: record, PDF layouts and LaTeX source.
-export {};
+// Résumé: record, shown content, PDF layouts and LaTeX source.
+import { llamar } from './motor';
+
+export interface ExperienciaCv {
+	cargo: string;
+	empresa: string;
+	periodo: string;
+	descripcion: string;
+}
+
+export interface EducacionCv {
+	titulo: string;
+	institucion: string;
+	periodo: string;
+}
+
+/** `items`: the skills as typed, separated by commas. */
+export interface HabilidadesCv {
+	categoria: string;
+	items: string;
+}
+
+export interface ProyectoCv {
+	nombre: string;
+	/** As typed; see `direccionEnlace` for what it opens. */
+	enlace: string;
+	descripcion: string;
+}
+
+export interface CertificacionCv {
+	nombre: string;
+	entidad: string;
+	/** The year as typed. */
+	anio: string;
+}
+
+/** The résumé as the form builds it: every list entry copied, blanks included. */
+export interface HojaDeVida {
+	/** "clasica", "moderna", "minimal" or "tecnica". */
+	plantilla: string;
+	nombre: string;
+	profesion: string;
+	telefono: string;
+	email: string;
+	ciudad: string;
+	web: string;
+	perfil: string;
+	experiencia: ExperienciaCv[];
+	educacion: EducacionCv[];
+	habilidades: HabilidadesCv[];
+	/** The languages field through `separarComas`. */
+	idiomas: string[];
+	proyectos: ProyectoCv[];
+	certificaciones: CertificacionCv[];
+	/** The publications field through `separarLineas`. */
+	publicaciones: string[];
+}
+
+export interface PlantillaCv {
+	id: string;
+	etiqueta: string;
+}
+
+/** A skill group with something to show; `categoria` trimmed, "" for a plain list. */
+export interface GrupoHabilidadesCv {
+	categoria: string;
+	habilidades: string[];
+}
+
+/** A project with a name or a description. */
+export interface ProyectoMostrado {
+	nombre: string;
+	descripcion: string;
+	/** As typed. */
+	enlace: string;
+	/** The address to open, or "" when the link is to be shown as text (or there is none). */
+	direccion: string;
+}
+
+/**
+ * What the preview, the PDF and the LaTeX source show of a résumé. Texts are as
+ * typed; an empty list, or `perfil` "", leaves its section out.
+ */
+export interface ContenidoHojaDeVida {
+	/** Phone, e-mail, city, web, in that order, blank ones left out. */
+	contactos: string[];
+	perfil: string;
+	/** Every entry, blank ones too: the heading shows as soon as the list has one. */
+	experiencia: ExperienciaCv[];
+	educacion: EducacionCv[];
+	proyectos: ProyectoMostrado[];
+	publicaciones: string[];
+	habilidades: GrupoHabilidadesCv[];
+	/** Only those with a name. */
+	certificaciones: CertificacionCv[];
+	idiomas: string[];
+}
+
+let plantillas: readonly PlantillaCv[] | null = null;
+
+/** The four layouts in button order, with their labels ("Clásica", …); read once. */
+export function plantillasCv(): readonly PlantillaCv[] {
+	plantillas ??= Object.freeze(llamar<PlantillaCv[]>('plantillasCv'));
+	return plantillas;
+}
+
+/** The pieces between commas, trimmed, empty ones dropped ("a, , b ," → ["a", "b"]). */
+export function separarComas(texto: string): string[] {
+	return llamar<string[]>('separarComas', texto);
+}
+
+/** The lines of a text, trimmed, empty ones dropped (the publications field). */
+export function separarLineas(texto: string): string[] {
+	return llamar<string[]>('separarLineas', texto);
+}
+
+/**
+ * The address a project link opens ("github.com/ana" → "https://github.com/ana"),
+ * or "" when it must be shown as text: only http, https and mailto are links.
+ */
+export function direccionEnlace(enlace: string): string {
+	return llamar<string>('direccionEnlace', enlace);
+}
+
+/** The shown content of a résumé: the sections and entries its views print. */
+export function contenidoHojaDeVida(cv: HojaDeVida): ContenidoHojaDeVida {
+	return llamar<ContenidoHojaDeVida>('contenidoHojaDeVida', cv);
+}
+
+/** A skill group as one line: "Backend: Go, SQL", or "Go, SQL" without a category. */
+export function lineaHabilidades(grupo: GrupoHabilidadesCv): string {
+	return llamar<string>('lineaHabilidades', grupo);
+}
+
+/** A certification as one line: "nombre", then ", entidad" and " (anio)" when present. */
+export function lineaCertificacion(certificacion: CertificacionCv): string {
+	return llamar<string>('lineaCertificacion', certificacion);
+}

@@ -1,23 +1,7 @@
-// The utilities' saved records.
+// The utilities' saved records: the page's form at the moment of saving, plus its id.
+import type { HojaDeVida as DatosHojaDeVida } from '$lib/engine/cv';
 
 export type { Movimiento } from '$lib/engine';
 
-export interface HojaDeVida {
-	plantilla: string;
-	nombre: string;
-	profesion: string;
-	telefono: string;
-	email: string;
-	ciudad: string;
-	web: string;
-	perfil: string;
-	experiencia: { cargo: string; empresa: string; periodo: string; descripcion: string }[];
-	educacion: { titulo: string; institucion: string; periodo: string }[];
-	habilidades: { categoria: string; items: string }[];
-	idiomas: string[];
-	proyectos: { nombre: string; enlace: string; descripcion: string }[];
-	certificaciones: { nombre: string; entidad: string; anio: string }[];
-	publicaciones: string[];
-	/** Absent on the form; set when saved. */
-	id?: string;
-}
+/** The résumé as stored; `id` is absent on the form and set when saved. */
+export type HojaDeVida = DatosHojaDeVida & { id?: string };
