@@ -12,6 +12,8 @@ void registrarHojaDeVida(Registro& r) {
   r.funcion("contenidoHojaDeVida", contenidoHojaDeVida);
   r.funcion("lineaHabilidades", lineaHabilidades);
   r.funcion("lineaCertificacion", lineaCertificacion);
+  r.funcion("escaparLatex", escaparLatex);
+  r.funcion("latexHojaDeVida", latexHojaDeVida);
 }
 
 }  // namespace rendopak

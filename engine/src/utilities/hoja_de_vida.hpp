@@ -214,4 +214,13 @@ std::string lineaHabilidades(const GrupoHabilidadesCv& g);
 // "AWS Cloud Practitioner, Amazon (2024)".
 std::string lineaCertificacion(const CertificacionCv& c);
 
+// ---- LaTeX -----------------------------------------------------------------------
+
+// LaTeX's special characters written as text (a backslash is exactly
+// "\textbackslash{}"); characters T1 fonts cannot typeset (emoji, CJK) are left
+// out, so the file always compiles.
+std::string escaparLatex(std::string_view texto);
+// The whole .tex file, LF line ends; the layout choice plays no part.
+std::string latexHojaDeVida(const HojaDeVida& cv);
+
 }  // namespace rendopak

@@ -136,3 +136,17 @@ export function lineaHabilidades(grupo: GrupoHabilidadesCv): string {
 export function lineaCertificacion(certificacion: CertificacionCv): string {
 	return llamar<string>('lineaCertificacion', certificacion);
 }
+
+/**
+ * A text with LaTeX's special characters written as text ("50%" → "50\%", a
+ * backslash → "\textbackslash{}"); characters LaTeX's T1 fonts cannot typeset
+ * (emoji, CJK) are left out.
+ */
+export function escaparLatex(texto: string): string {
+	return llamar<string>('escaparLatex', texto);
+}
+
+/** The whole "hoja-de-vida.tex" text (LF line ends), one layout whatever `plantilla` says. */
+export function latexHojaDeVida(cv: HojaDeVida): string {
+	return llamar<string>('latexHojaDeVida', cv);
+}
