@@ -1,4 +1,5 @@
 // Cash book, quick calculators, price and margin, ID and tax-number validator.
+import { llamar, llamarPdf } from './motor';
 import type { Numerico } from './core';
 
 /** One cash-book entry, stored as typed. */
@@ -8,4 +9,133 @@ export interface Movimiento {
 	concepto: string;
 	monto: Numerico;
 	id: string;
+}
+
+export interface TotalesCaja {
+	ingresos: number;
+	gastos: number;
+	balance: number;
+}
+
+/** Income, expenses and balance of the entries, each rounded to cents. */
+export function resumirCaja(movimientos: Movimiento[]): TotalesCaja {
+	return llamar<TotalesCaja>('resumirCaja', movimientos);
+}
+
+/** The entries of a month (YYYY-MM; "" keeps all), latest date first, stable. */
+export function movimientosDelMes(lista: Movimiento[], mes: string): Movimiento[] {
+	return llamar<Movimiento[]>('movimientosDelMes', lista, mes);
+}
+
+/** "Marzo 2026" for "2026-03"; "" for "". */
+export function etiquetaMes(mes: string): string {
+	return llamar<string>('etiquetaMes', mes);
+}
+
+/** The CSV text of the entries, without the byte-order mark. */
+export function csvCaja(movimientos: Movimiento[]): string {
+	return llamar<string>('csvCaja', movimientos);
+}
+
+export function pdfCaja(movimientos: Movimiento[], periodo: string, totales: TotalesCaja, imprimir = false): Uint8Array {
+	return llamarPdf('pdfCaja', [movimientos, periodo, totales], imprimir);
+}
+
+export function decimoTercero(sueldo: Numerico, meses: Numerico): number {
+	return llamar<number>('decimoTercero', sueldo, meses);
+}
+
+export function decimoCuarto(sbu: Numerico, meses: Numerico): number {
+	return llamar<number>('decimoCuarto', sbu, meses);
+}
+
+export interface ResultadoIva {
+	base: number;
+	iva: number;
+	total: number;
+}
+
+export function calcularIva(monto: Numerico, tasa: Numerico, incluido: boolean): ResultadoIva {
+	return llamar<ResultadoIva>('calcularIva', monto, tasa, incluido);
+}
+
+export interface RepartoUtilidades {
+	total: number;
+	trabajadores: number;
+	cargas: number;
+}
+
+export function repartoUtilidades(utilidad: Numerico): RepartoUtilidades {
+	return llamar<RepartoUtilidades>('repartoUtilidades', utilidad);
+}
+
+export interface CuotaPrestamo {
+	cuota: number;
+	totalPagar: number;
+	interesTotal: number;
+}
+
+export function cuotaPrestamo(monto: Numerico, tasaAnual: Numerico, meses: Numerico): CuotaPrestamo {
+	return llamar<CuotaPrestamo>('cuotaPrestamo', monto, tasaAnual, meses);
+}
+
+export type ModoPrecio = 'markup' | 'margen';
+
+export interface PrecioVenta {
+	precio: number;
+	ganancia: number;
+	iva: number;
+	precioConIva: number;
+	markup: number;
+	margen: number;
+	/** A margin above 99.9 % was taken as 99.9 %. */
+	margenLimitado: boolean;
+}
+
+export function precioVenta(costo: Numerico, porcentaje: Numerico, modo: ModoPrecio | string, tasaIva: Numerico): PrecioVenta {
+	return llamar<PrecioVenta>('precioVenta', costo, porcentaje, modo, tasaIva);
+}
+
+export interface Provincia {
+	codigo: string;
+	nombre: string;
+}
+
+export function provinciasEcuador(): Provincia[] {
+	return llamar<Provincia[]>('provinciasEcuador');
+}
+
+/** The province of the first two digits ("1" alone is Azuay); "" when none. */
+export function provinciaDe(numero: string): string {
+	return llamar<string>('provinciaDe', numero);
+}
+
+/** The taxpayer kind of a third digit; "No reconocido" for 7, 8 or no digit. */
+export function tipoContribuyente(digito: string | number): string {
+	return llamar<string>('tipoContribuyente', digito);
+}
+
+export function validarCedula(numero: string): boolean {
+	return llamar<boolean>('validarCedula', numero);
+}
+
+/** A check digit 0–9, or −1 when none is possible. */
+export function digitoModulo11(numero: string, pesos: number[]): number {
+	return llamar<number>('digitoModulo11', numero, pesos);
+}
+
+export function validarRuc(numero: string): boolean {
+	return llamar<boolean>('validarRuc', numero);
+}
+
+export interface PasoValidacion {
+	ok: boolean;
+	texto: string;
+}
+
+export type TipoNumero = 'cedula' | 'ruc';
+
+/** The explained lines for the digits typed so far on the given tab. */
+export function pasosValidacion(numero: string, tipo: TipoNumero): PasoValidacion[] {
+	return llamar<PasoValidacion[]>('pasosValidacion', numero, tipo);
 }

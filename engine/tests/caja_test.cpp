@@ -1,0 +1,158 @@
+// The cash book: month totals and order, the month label, the CSV byte for byte
+// and the report's rows, page breaks and totals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pdf_util.hpp"
+#include "registro.hpp"
+
+using namespace prueba_pdf;
+using rendopak::json;
+using rendopak::llamar;
+
+namespace {
+
+json mov(const char* tipo, const char* fecha, const char* concepto, json monto, const char* id = "") {
+  return {{"tipo", tipo}, {"fecha", fecha}, {"concepto", concepto}, {"monto", monto}, {"id", id}};
+}
+
+TEST(Caja, TotalesOrdenYEtiqueta) {
+  // The store keeps the newest entry first.
+  const json lista = {mov("gasto", "2026-03-02", "Insumos", 45.25, "c"), mov("ingreso", "2026-04-01", "Abril", 999, "x"),
+                      mov("ingreso", "2026-03-31", "Venta", 30.5, "b"), mov("ingreso", "2026-03-02", "Venta", 100, "a")};
+  const json marzo = llamar("movimientosDelMes", {lista, "2026-03"});
+  std::vector<std::string> ids;
+  for (const auto& m : marzo) ids.push_back(m["id"]);
+  // Latest date first; one date keeps the store's order (the last added first).
+  EXPECT_EQ(ids, (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(llamar("resumirCaja", json::array({marzo})), (json{{"ingresos", 130.5}, {"gastos", 45.25}, {"balance", 85.25}}));
+  EXPECT_EQ(llamar("movimientosDelMes", {lista, ""}).size(), 4u);
+  // Any kind but "ingreso" is an expense; an amount that is no number counts 0.
+  EXPECT_EQ(llamar("resumirCaja", json::array({json{mov("otro", "2026-03-01", "x", "12.5"), mov("ingreso", "2026-03-01", "y", "abc"),
+                                         mov("ingreso", "2026-03-01", "z", 0.1), mov("ingreso", "2026-03-01", "z", 0.2)}})),
+            (json{{"ingresos", 0.3}, {"gastos", 12.5}, {"balance", -12.2}}));
+
+  for (const auto& [mes, etiqueta] : std::vector<std::pair<const char*, const char*>>{
+           {"2026-03", "Marzo 2026"}, {"2026-12", "Diciembre 2026"}, {"", ""}, {"2026", "Enero 2026"}, {"2026-00", "Enero 2026"}})
+    EXPECT_EQ(llamar("etiquetaMes", {mes}), etiqueta) << mes;
+}
+
+TEST(Caja, CsvByteABytes) {
+  const json movs = {mov("ingreso", "2026-03-05", "Venta \"especial\", mañana", 25),
+                     mov("gasto", "2026-03-04", "=HYPERLINK(\"x\")", 12.5),
+                     mov("gasto", "2026-03-03", "-5 de descuento", "7"),
+                     mov("ingreso", "2026-03-02", "@suma +1", 1e21)};
+  EXPECT_EQ(llamar("csvCaja", json::array({movs})).get<std::string>(),
+            "\"Fecha\",\"Tipo\",\"Concepto\",\"Monto\"\n"
+            "\"2026-03-05\",\"ingreso\",\"Venta \"\"especial\"\", mañana\",\"25\"\n"
+            "\"2026-03-04\",\"gasto\",\"'=HYPERLINK(\"\"x\"\")\",\"12.5\"\n"
+            "\"2026-03-03\",\"gasto\",\"'-5 de descuento\",\"7\"\n"
+            "\"2026-03-02\",\"ingreso\",\"'@suma +1\",\"1000000000000000000000\"");
+  EXPECT_EQ(llamar("csvCaja", json::array({json::array()})), "\"Fecha\",\"Tipo\",\"Concepto\",\"Monto\"");
+}
+
+std::string pdfDe(const json& movs, const char* periodo = "Marzo 2026") {
+  return rendopak::llamarPdf("pdfCaja", {movs, periodo, llamar("resumirCaja", json::array({movs}))});
+}
+
+json filas(int n, const char* concepto = "Venta") {
+  json v = json::array();
+  for (int i = 1; i <= n; ++i)
+    v.push_back(mov(i % 3 == 0 ? "gasto" : "ingreso", "2026-03-10", (std::string(concepto) + " " + std::to_string(i)).c_str(), i));
+  return v;
+}
+
+// The page and baseline of a row by its number ("Venta 36").
+const Palabra& fila(const std::vector<Palabra>& ps, int n) {
+  const std::string t = std::to_string(n);
+  for (std::size_t i = 1; i < ps.size(); ++i)
+    if (ps[i].texto == t && ps[i - 1].texto == "Venta") return ps[i];
+  throw std::runtime_error("falta la fila " + t);
+}
+
+TEST(PdfCaja, FilasColumnasYSaltoDePagina) {
+  const std::string pdf = pdfDe(filas(36));
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  comprobar(ps, {{"Periodo:", 1, 14, 32, 10},
+                 {"Fecha", 1, 16, 46.5, 9},
+                 {"Ingreso", 1, 150, 46.5, 9, true},
+                 {"Gasto", 1, 194, 46.5, 9, true},
+                 {"1.00", 1, 150, 53.5, 9.5, true},
+                 {"3.00", 1, 194, 66.5, 9.5, true}});
+  // 35 rows on page one; the 36th at the top of page two, with no table head.
+  EXPECT_EQ(fila(ps, 35).pagina, 1);
+  EXPECT_NEAR(baseLinea(fila(ps, 35)), 49 + 34 * 6.5 + 4.5, 0.15);
+  EXPECT_EQ(fila(ps, 36).pagina, 2);
+  EXPECT_NEAR(baseLinea(fila(ps, 36)), 24.5, 0.15);
+  int cabeceras = 0;
+  for (const auto& w : ps) cabeceras += w.texto == "Concepto";
+  EXPECT_EQ(cabeceras, 1);
+  // The 36th row is even: shaded, at the top of page two.
+  const auto paginas = contenidos(pdf);
+  ASSERT_EQ(paginas.size(), 2u);
+  bool sombra = false;
+  for (const Rect& r : rectangulos(paginas[1]))
+    sombra |= std::abs(r.y - 20) < 0.05 && std::abs(r.h - 6.5) < 0.05 && r.color.find("rg") != std::string::npos;
+  EXPECT_TRUE(sombra);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+}
+
+TEST(PdfCaja, LosTotalesSiempreCabenEnLaPagina) {
+  // From 33 rows on the block would run into the footer: it moves to the next page whole.
+  for (int n : {1, 30, 32, 33, 34, 35, 36, 74, 75}) {
+    SCOPED_TRACE(n);
+    const std::string pdf = pdfDe(filas(n));
+    const auto ps = palabras(pdf);
+    const Palabra* balance = buscar(ps, "BALANCE");
+    ASSERT_TRUE(balance);
+    EXPECT_LT(balance->y2, 283);
+    EXPECT_GE(balance->pagina, fila(ps, n).pagina);
+    int totales = 0;
+    for (const auto& w : ps)
+      if (w.texto == "Total") {
+        ++totales;
+        EXPECT_EQ(w.pagina, balance->pagina);
+      }
+    EXPECT_EQ(totales, 2);
+    int pies = 0;
+    for (const auto& w : ps)
+      if (w.texto == "Generado") {
+        ++pies;
+        EXPECT_EQ(w.pagina, balance->pagina);
+      }
+    EXPECT_EQ(pies, 1);
+    EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  }
+  // 75 entries: every amount's total is printed.
+  const auto ps = palabras(pdfDe(filas(75)));
+  const json t = llamar("resumirCaja", json::array({filas(75)}));
+  for (const char* k : {"ingresos", "gastos", "balance"})
+    EXPECT_TRUE(buscar(ps, rendopak::llamar("dinero", json::array({t[k]})).get<std::string>().substr(2))) << k;
+}
+
+TEST(PdfCaja, TextosLargosYMontosAbsurdos) {
+  const std::string largo(80, 'W');
+  const json movs = {mov("ingreso", "2026-03-09", largo.c_str(), 1234567.89), mov("gasto", "2026-03-08", largo.c_str(), 1e15),
+                     mov("ingreso", "2026-03-07", "", "abc"), mov("gasto", "2026-03-06", "Palabras cortas de un concepto muy largo que pasa de sesenta letras sin parar nunca", 5)};
+  const std::string pdf = pdfDe(movs, "Un periodo con un nombre larguísimo que no cabe en la línea de ninguna manera posible aunque se intente");
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  // The concept stops before the income column; an empty one shows the dash; a
+  // text amount prints as zero.
+  for (const auto& w : ps)
+    if (w.texto.starts_with("WWW")) {
+      EXPECT_LT(w.x2, 125);
+      EXPECT_NE(w.texto.find("…"), std::string::npos);
+    }
+  EXPECT_TRUE(buscar(ps, "—"));
+  EXPECT_TRUE(buscar(ps, "0.00"));
+  const std::string texto = textoExtraido(pdf);
+  EXPECT_EQ(texto.find("nan"), std::string::npos);
+  EXPECT_EQ(texto.find("inf"), std::string::npos);
+}
+
+}  // namespace
