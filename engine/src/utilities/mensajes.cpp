@@ -26,7 +26,7 @@ std::string montoTexto(const nlohmann::json& m) {
 
 std::vector<PlantillaMensaje> plantillasMensaje() {
   return {
-      {"cobro", "Cobro", "mail-warning", {"cliente", "negocio", "monto", "concepto"}},
+      {"cobro", "Cobro", "mail-exclamation-point", {"cliente", "negocio", "monto", "concepto"}},
       {"proforma", "Proforma enviada", "file-text", {"cliente", "negocio", "monto", "link"}},
       {"pedido", "Pedido confirmado", "package-check", {"cliente", "negocio", "monto"}},
       {"gracias", "Gracias por tu compra", "hand-heart", {"cliente", "negocio"}},
