@@ -12,6 +12,7 @@ void registrarHojaDeVida(Registro& r) {
   r.funcion("contenidoHojaDeVida", contenidoHojaDeVida);
   r.funcion("lineaHabilidades", lineaHabilidades);
   r.funcion("lineaCertificacion", lineaCertificacion);
+  r.pdf("pdfHojaDeVida", pdfHojaDeVida);
   r.funcion("escaparLatex", escaparLatex);
   r.funcion("latexHojaDeVida", latexHojaDeVida);
 }

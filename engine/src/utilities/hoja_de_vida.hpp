@@ -214,6 +214,12 @@ std::string lineaHabilidades(const GrupoHabilidadesCv& g);
 // "AWS Cloud Practitioner, Amazon (2024)".
 std::string lineaCertificacion(const CertificacionCv& c);
 
+// ---- PDF -------------------------------------------------------------------------
+
+// The résumé in its layout ("clasica" for an unknown one), A4, "Tu nombre"
+// without a name; long texts wrap and nothing leaves the page.
+pdf::Documento pdfHojaDeVida(const HojaDeVida& cv);
+
 // ---- LaTeX -----------------------------------------------------------------------
 
 // LaTeX's special characters written as text (a backslash is exactly

@@ -1,5 +1,5 @@
 // Résumé: record, shown content, PDF layouts and LaTeX source.
-import { llamar } from './motor';
+import { llamar, llamarPdf } from './motor';
 
 export interface ExperienciaCv {
 	cargo: string;
@@ -135,6 +135,15 @@ export function lineaHabilidades(grupo: GrupoHabilidadesCv): string {
 /** A certification as one line: "nombre", then ", entidad" and " (anio)" when present. */
 export function lineaCertificacion(certificacion: CertificacionCv): string {
 	return llamar<string>('lineaCertificacion', certificacion);
+}
+
+/**
+ * The résumé's PDF bytes in its layout (`plantilla`; "clasica" when unknown). A
+ * stored résumé with its `id` is accepted as it is. Long texts wrap; in "moderna"
+ * the side band carries on to the next page. `imprimir` asks the viewer to print.
+ */
+export function pdfHojaDeVida(cv: HojaDeVida, imprimir = false): Uint8Array {
+	return llamarPdf('pdfHojaDeVida', [cv], imprimir);
 }
 
 /**
