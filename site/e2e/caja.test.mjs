@@ -1,0 +1,305 @@
+// The cash book in Chromium: adding with Enter and with the button, the month's
+// tiles and order, delete, the cleared month field, the PDF and the CSV read back,
+// a refused write that keeps the form, long concepts and both looks.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { abrir } from './navegador.mjs';
+import { escribirClave, leerClave } from './almacen.mjs';
+import { hoyLocal, sinGuiaNiCompartir } from './documento.mjs';
+
+const CLAVE = 'rendopak:movimientos';
+const MESES = ['Enero', 'Febrero', 'Marzo', 'Abril', 'Mayo', 'Junio', 'Julio', 'Agosto', 'Septiembre', 'Octubre', 'Noviembre', 'Diciembre'];
+const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
+
+const mov = (tipo, fecha, concepto, monto, id) => ({ tipo, fecha, concepto, monto, id });
+// Stored newest first: "c" was added last.
+const MARZO = [
+	mov('ingreso', '2026-03-02', 'Abono', 30.5, 'c'),
+	mov('gasto', '2026-03-31', 'Insumos', 45.25, 'b'),
+	mov('ingreso', '2026-04-01', 'Otro mes', 999, 'x'),
+	mov('ingreso', '2026-03-02', 'Venta del día', 100, 'a')
+];
+
+let b;
+let p;
+let carpeta;
+
+before(async () => {
+	b = await abrir();
+	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-caja-'));
+	await sinGuiaNiCompartir(b.contexto);
+	p = b.pagina;
+});
+after(async () => {
+	await b?.cerrar();
+	if (carpeta) await rm(carpeta, { recursive: true, force: true });
+});
+
+const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
+const guardados = () => leerClave(p, CLAVE);
+const tiles = () => Promise.all(['ingresos', 'gastos', 'balance'].map((t) => p.locator(`[data-prueba="${t}"]`).innerText()));
+const filas = () =>
+	p
+		.locator('[data-prueba="movimientos"] li')
+		.evaluateAll((ls) => ls.map((l) => ['concepto', 'fecha', 'monto'].map((k) => l.querySelector(`[data-prueba="${k}"]`).textContent.trim())));
+const pulsado = (nombre) => boton(nombre).getAttribute('aria-pressed');
+
+/** Opens the page on `movimientos` (null: none stored) and picks `mes` unless it is null. */
+async function abrirCaja({ movimientos = null, mes = '2026-03', ancho = 1280 } = {}) {
+	await p.setViewportSize({ width: ancho, height: 820 });
+	await p.goto(`${b.url}/caja/`);
+	await listo();
+	await escribirClave(p, CLAVE, movimientos && JSON.stringify(movimientos));
+	await p.reload();
+	await listo();
+	if (mes !== null) await p.fill('#caja-mes', mes);
+}
+
+/** Waits until the form was cleared after an add (the write lands first). */
+const esperarFormularioVacio = () => p.waitForFunction(() => document.querySelector('#caja-concepto').value === '');
+
+async function descargar(nombreBoton, archivo) {
+	const [d] = await Promise.all([p.waitForEvent('download'), boton(nombreBoton).click()]);
+	const ruta = join(carpeta, archivo);
+	await d.saveAs(ruta);
+	return { nombre: d.suggestedFilename(), ruta };
+}
+
+test('empieza en hoy; Agregar solo con concepto, monto mayor que 0 y fecha; Enter en Concepto o Monto y el botón agregan, tipo y fecha quedan', async () => {
+	await abrirCaja({ mes: null });
+	const hoy = await hoyLocal(p);
+	assert.equal(await p.inputValue('#caja-fecha'), hoy);
+	assert.equal(await p.inputValue('#caja-mes'), hoy.slice(0, 7));
+	assert.equal(await p.inputValue('#caja-monto'), '0');
+	assert.equal(await pulsado('Ingreso'), 'true');
+	const etiqueta = `${MESES[Number(hoy.slice(5, 7)) - 1]} ${Number(hoy.slice(0, 4))}`;
+	assert.equal(await p.locator('[data-prueba="vacio"]').innerText(), `No hay movimientos en ${etiqueta}. Agrega el primero arriba.`);
+	assert.deepEqual([await boton('PDF').isEnabled(), await boton('CSV').isEnabled()], [false, false]);
+
+	await p.fill('#caja-concepto', 'Venta del día');
+	for (const [monto, fecha, concepto, habilitado] of [
+		['0', hoy, 'Venta del día', false],
+		['-3', hoy, 'Venta del día', false],
+		['', hoy, 'Venta del día', false],
+		['100', '', 'Venta del día', false],
+		['100', hoy, '   ', false],
+		['100', '2026-03-02', 'Venta del día', true]
+	]) {
+		await p.fill('#caja-monto', monto);
+		await p.fill('#caja-fecha', fecha);
+		await p.fill('#caja-concepto', concepto);
+		assert.equal(await boton('Agregar').isEnabled(), habilitado, `${monto} ${fecha} "${concepto}"`);
+	}
+	// Enter while not allowed adds nothing.
+	await p.fill('#caja-monto', '0');
+	await p.press('#caja-concepto', 'Enter');
+	await p.fill('#caja-monto', '100');
+
+	await p.press('#caja-concepto', 'Enter');
+	await esperarFormularioVacio();
+	assert.equal(await p.inputValue('#caja-monto'), '0');
+	assert.equal(await p.inputValue('#caja-fecha'), '2026-03-02');
+	assert.equal(await boton('Agregar').isEnabled(), false);
+
+	await boton('Gasto').click();
+	await p.fill('#caja-concepto', 'Insumos');
+	await p.fill('#caja-monto', '45.25');
+	await p.press('#caja-monto', 'Enter');
+	await esperarFormularioVacio();
+	assert.equal(await pulsado('Gasto'), 'true');
+	assert.equal(await pulsado('Ingreso'), 'false');
+
+	await boton('Ingreso').click();
+	await p.fill('#caja-concepto', 'Abono');
+	await p.fill('#caja-monto', '30.5');
+	await boton('Agregar').click();
+	await esperarFormularioVacio();
+
+	const g = await guardados();
+	assert.equal(g.length, 3);
+	assert.deepEqual(Object.keys(g[0]), ['tipo', 'fecha', 'concepto', 'monto', 'id']);
+	assert.deepEqual(
+		g.map(({ id, ...r }) => r),
+		[
+			{ tipo: 'ingreso', fecha: '2026-03-02', concepto: 'Abono', monto: 30.5 },
+			{ tipo: 'gasto', fecha: '2026-03-02', concepto: 'Insumos', monto: 45.25 },
+			{ tipo: 'ingreso', fecha: '2026-03-02', concepto: 'Venta del día', monto: 100 }
+		]
+	);
+	assert.ok(g.every((r) => UUID.test(r.id)) && new Set(g.map((r) => r.id)).size === 3);
+
+	// The entries are in March; the page is still on this month until it is picked.
+	await p.fill('#caja-mes', '2026-03');
+	assert.deepEqual(await tiles(), ['$130,50', '$45,25', '$85,25']);
+	// Same date: the one added last comes first.
+	assert.deepEqual(await filas(), [
+		['Abono', '2026-03-02', '+$30,50'],
+		['Insumos', '2026-03-02', '-$45,25'],
+		['Venta del día', '2026-03-02', '+$100,00']
+	]);
+});
+
+test('el mes: otro mes no cuenta, el 31 antes que el 2; eliminar; el campo vacío muestra todo y el CSV se llama caja-.csv', async () => {
+	await abrirCaja({ movimientos: MARZO });
+	assert.deepEqual(await tiles(), ['$130,50', '$45,25', '$85,25']);
+	assert.deepEqual(
+		(await filas()).map((f) => f[0]),
+		['Insumos', 'Abono', 'Venta del día']
+	);
+
+	await boton('Eliminar').nth(1).click();
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="movimientos"] li').length === 2);
+	assert.deepEqual(
+		(await guardados()).map((m) => m.id),
+		['b', 'x', 'a']
+	);
+	assert.deepEqual(await tiles(), ['$100,00', '$45,25', '$54,75']);
+
+	await p.fill('#caja-mes', '');
+	assert.deepEqual(
+		(await filas()).map((f) => f[0]),
+		['Otro mes', 'Insumos', 'Venta del día']
+	);
+	assert.deepEqual(await tiles(), ['$1.099,00', '$45,25', '$1.053,75']);
+	assert.equal((await descargar('CSV', 'todo.csv')).nombre, 'caja-.csv');
+
+	// A negative balance is red.
+	await boton('Eliminar').nth(0).click();
+	await boton('Eliminar').nth(1).click();
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="movimientos"] li').length === 1);
+	assert.deepEqual(await tiles(), ['$0,00', '$45,25', '$-45,25']);
+	assert.match(await p.locator('[data-prueba="balance"]').getAttribute('class'), /text-error/);
+
+	await boton('Eliminar').click();
+	await p.locator('[data-prueba="vacio"]').waitFor();
+	assert.equal(await p.locator('[data-prueba="vacio"]').innerText(), 'No hay movimientos en . Agrega el primero arriba.');
+	assert.deepEqual(await guardados(), []);
+	assert.deepEqual([await boton('PDF').isEnabled(), await boton('CSV').isEnabled()], [false, false]);
+});
+
+test('PDF del mes: nombre, periodo, filas y totales; sin aviso', async () => {
+	await abrirCaja({ movimientos: MARZO });
+	const { nombre, ruta } = await descargar('PDF', 'caja.pdf');
+	assert.equal(nombre, 'caja-rendopak.pdf');
+	const lineas = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' })
+		.split('\n')
+		.map((l) => l.trim().replace(/\s+/g, ' '))
+		.filter(Boolean);
+	for (const l of [
+		'Periodo: Marzo 2026',
+		'2026-03-31 Insumos $ 45.25',
+		'2026-03-02 Abono $ 30.50',
+		'2026-03-02 Venta del día $ 100.00',
+		'Total ingresos $ 130.50',
+		'Total gastos $ 45.25',
+		'BALANCE $ 85.25'
+	])
+		assert.ok(lineas.includes(l), `${l}\n${lineas.join('\n')}`);
+	assert.ok(!lineas.some((l) => l.includes('Otro mes')));
+	assert.equal(await p.locator('[data-sonner-toast]').count(), 0);
+});
+
+test('CSV del mes, byte por byte: marca UTF-8, comillas dobladas, la coma dentro de su celda y la fórmula inerte', async () => {
+	await abrirCaja({
+		movimientos: [
+			mov('ingreso', '2026-03-02', 'Dijo "hola", ya', 25, 'a'),
+			mov('gasto', '2026-03-31', '=1+1', 12.5, 'b'),
+			mov('gasto', '2026-02-28', 'Febrero', 3, 'c')
+		]
+	});
+	const { nombre, ruta } = await descargar('CSV', 'caja.csv');
+	assert.equal(nombre, 'caja-2026-03.csv');
+	const esperado =
+		'\uFEFF"Fecha","Tipo","Concepto","Monto"\n' + '"2026-03-31","gasto","\'=1+1","12.5"\n' + '"2026-03-02","ingreso","Dijo ""hola"", ya","25"';
+	assert.deepEqual(await readFile(ruta), Buffer.from(esperado, 'utf8'));
+	await p.getByText('CSV descargado').waitFor();
+	assert.equal(await p.locator('[data-sonner-toast][data-type="success"]').count(), 1);
+});
+
+test('una escritura rechazada deja el formulario lleno y muestra el error; al volver a intentar se agrega', async () => {
+	await abrirCaja({ movimientos: MARZO.slice(0, 1) });
+	await boton('Gasto').click();
+	await p.fill('#caja-concepto', 'Luz del local');
+	await p.fill('#caja-monto', '18.4');
+	await p.fill('#caja-fecha', '2026-03-05');
+	await p.evaluate(() => {
+		window.__poner = IDBObjectStore.prototype.put;
+		IDBObjectStore.prototype.put = () => {
+			throw new DOMException('lleno', 'QuotaExceededError');
+		};
+	});
+	await p.press('#caja-monto', 'Enter');
+	await p.getByText('No se pudo guardar').first().waitFor();
+	assert.deepEqual(
+		await Promise.all(['#caja-concepto', '#caja-monto', '#caja-fecha'].map((s) => p.inputValue(s))),
+		['Luz del local', '18.4', '2026-03-05']
+	);
+	assert.equal(await pulsado('Gasto'), 'true');
+	assert.equal(await boton('Agregar').isEnabled(), true);
+	assert.equal((await filas()).length, 1);
+	assert.deepEqual(await guardados(), MARZO.slice(0, 1));
+
+	await p.evaluate(() => (IDBObjectStore.prototype.put = window.__poner));
+	await boton('Agregar').click();
+	await esperarFormularioVacio();
+	assert.deepEqual(
+		(await filas()).map((f) => f[0]),
+		['Luz del local', 'Abono']
+	);
+	assert.equal((await guardados()).length, 2);
+});
+
+test('un concepto largo se corta con puntos suspensivos dentro de su fila; la página no se desborda', async () => {
+	const largo = 'Compra'.repeat(60);
+	for (const ancho of [1280, 700, 390]) {
+		await abrirCaja({
+			movimientos: [mov('gasto', '2026-03-02', largo, 123456789012.34, 'a'), mov('ingreso', '2026-03-03', 'Palabra '.repeat(40), 5, 'b')],
+			ancho
+		});
+		const medidas = await p.evaluate(() => {
+			const ul = document.querySelector('[data-prueba="movimientos"]');
+			const conceptos = [...ul.querySelectorAll('[data-prueba="concepto"]')];
+			const fuera = [...ul.querySelectorAll('li *')].filter((e) => e.getBoundingClientRect().right > ul.getBoundingClientRect().right + 0.5);
+			return {
+				fila: ul.scrollWidth <= ul.clientWidth,
+				pagina: document.documentElement.scrollWidth <= document.documentElement.clientWidth,
+				fuera: fuera.length,
+				cortados: conceptos.map((c) => c.scrollWidth > c.clientWidth && getComputedStyle(c).textOverflow === 'ellipsis'),
+				unaLinea: conceptos.map((c) => c.getBoundingClientRect().height < 30)
+			};
+		});
+		assert.deepEqual(medidas, { fila: true, pagina: true, fuera: 0, cortados: [true, true], unaLinea: [true, true] }, `${ancho}`);
+		assert.equal(await p.locator('[data-prueba="concepto"]').nth(1).textContent(), largo);
+	}
+});
+
+test('axe: sin infracciones graves, claro y oscuro, a 1280 y 700 de ancho', async () => {
+	const require = createRequire(import.meta.url);
+	const axe = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
+	for (const tema of ['light', 'dark']) {
+		for (const ancho of [1280, 700]) {
+			await abrirCaja({ movimientos: MARZO, ancho });
+			await p.evaluate((t) => localStorage.setItem('mode-watcher-mode', t), tema);
+			await p.reload();
+			await listo();
+			await p.waitForFunction((t) => document.documentElement.classList.contains(t), tema);
+			await p.fill('#caja-mes', '2026-03');
+			await boton('Gasto').click();
+			await p.addScriptTag({ content: axe });
+			const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+			const graves = r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+			assert.deepEqual(
+				graves.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+				[],
+				`${tema} ${ancho}`
+			);
+		}
+	}
+	await p.evaluate(() => localStorage.setItem('mode-watcher-mode', 'light'));
+});
