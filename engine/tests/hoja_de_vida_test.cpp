@@ -247,14 +247,17 @@ TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
     pub.push_back("Publicacion" + n + " Andrade, M. Pagos en tiempo real.");
     idi.push_back("Idioma" + n);
   }
+  // A period wider than the column wraps rather than lose its end.
+  exp[0]["periodo"] = "Desde enero de dos mil quince hasta diciembre de dos mil veinticinco, en jornada completa y luego parcial Finperiodo";
   cv.update(json{{"experiencia", exp}, {"educacion", edu}, {"habilidades", hab}, {"proyectos", proy}, {"certificaciones", cert},
              {"publicaciones", pub}, {"idiomas", idi}});
 
   std::set<std::string> esperadas;
-  for (const std::string base : {"Cargo", "Empresa", "Enero", "Logro", "Titulo", "Institucion", "Periodo", "Categoria", "Proyecto",
+  for (const std::string base : {"Cargo", "Empresa", "Logro", "Titulo", "Institucion", "Periodo", "Categoria", "Proyecto",
                                  "Descripcion", "Certificado", "Entidad", "Publicacion", "Idioma"})
     for (int i = 1; i <= 12; ++i) esperadas.insert(base + std::to_string(i));
-  for (const char* w : {"Carrión", "críticos", "Metropolitano", "Perfilpalabra", "diez."}) esperadas.insert(w);
+  for (int i = 2; i <= 12; ++i) esperadas.insert("Enero" + std::to_string(i));
+  for (const char* w : {"Finperiodo", "Carrión", "críticos", "Metropolitano", "Perfilpalabra", "diez."}) esperadas.insert(w);
 
   for (const auto& pl : kPlantillas) {
     SCOPED_TRACE(pl);

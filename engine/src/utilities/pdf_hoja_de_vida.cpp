@@ -111,10 +111,24 @@ void linea(Flujo& f, const Columna& c, std::string_view texto, double tamano, Es
 }
 
 // A title with its period at the right: side by side when both fit, else the
-// period above; a long title wraps.
+// period on a line of its own above; a long title wraps, and so does a period
+// wider than the column, rather than lose its end.
 void tituloConPeriodo(Flujo& f, const Columna& c, std::string_view titulo, std::string_view periodo) {
-  pdf::parrafoConDerecha(f, oGuion(titulo), {10, Estilo::Negrita, gris(20)}, periodo, {8.5, Estilo::Normal, gris(120)},
-                         {.x = c.x, .ancho = c.ancho, .interlineado = 4.5, .reservaLinea = 8});
+  const pdf::EstiloTexto estiloTitulo{10, Estilo::Negrita, gris(20)}, estiloPeriodo{8.5, Estilo::Normal, gris(120)};
+  const Parrafo p{.x = c.x, .ancho = c.ancho, .interlineado = 4.5, .reservaLinea = 8};
+  Documento& d = f.documento();
+  bool ancho = false;
+  {
+    GuardaEstilo g(d);
+    estilo(d, estiloPeriodo.tamano, estiloPeriodo.estilo, estiloPeriodo.color);
+    ancho = d.anchoTexto(periodo) > c.ancho;
+    if (ancho) {
+      Parrafo derecha = p;
+      derecha.alineacion = Alineacion::Derecha;
+      f.parrafo(periodo, derecha);
+    }
+  }
+  pdf::parrafoConDerecha(f, oGuion(titulo), estiloTitulo, ancho ? std::string_view() : periodo, estiloPeriodo, p);
 }
 
 // The section writer: the sections in their order, each only when it has
