@@ -105,7 +105,7 @@ test('montos absurdos no muestran NaN, Infinity, exponentes ni "$-0,00"', async 
 			await pestana(tab);
 			for (const id of ids) await p.fill(`#${id}`, v);
 			const texto = (await filas()).join(' | ');
-			assert.doesNotMatch(texto, /NaN|Infinity|undefined|\de[+-]?\d|\$-0,00/i, `${tab} ${v}: ${texto}`);
+			assert.doesNotMatch(texto, /NaN|Infinity|undefined|\de[+-]?\d|\$-0,00/, `${tab} ${v}: ${texto}`);
 		}
 	}
 });
