@@ -222,7 +222,7 @@ test('CSV del mes, byte por byte: marca UTF-8, comillas dobladas, la coma dentro
 	assert.equal(await p.locator('[data-sonner-toast][data-type="success"]').count(), 1);
 });
 
-test('una escritura rechazada deja el formulario lleno y muestra el error; al volver a intentar se agrega', async () => {
+test('una escritura rechazada deja el formulario lleno y muestra el error (también al eliminar); al volver a intentar se agrega', async () => {
 	await abrirCaja({ movimientos: MARZO.slice(0, 1) });
 	await boton('Gasto').click();
 	await p.fill('#caja-concepto', 'Luz del local');
@@ -244,6 +244,10 @@ test('una escritura rechazada deja el formulario lleno y muestra el error; al vo
 	assert.equal(await boton('Agregar').isEnabled(), true);
 	assert.equal((await filas()).length, 1);
 	assert.deepEqual(await guardados(), MARZO.slice(0, 1));
+	// A refused delete says so and the row stays.
+	await boton('Eliminar').click();
+	await p.getByText('No se pudo eliminar').first().waitFor();
+	assert.equal((await filas()).length, 1);
 
 	await p.evaluate(() => (IDBObjectStore.prototype.put = window.__poner));
 	await boton('Agregar').click();
