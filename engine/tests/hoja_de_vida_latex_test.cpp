@@ -39,28 +39,49 @@ TEST(LatexHojaDeVida, PdflatexCompilaUnaHojaHostil) {
       {"ciudad", "Quito 中文"},
       {"web", "[web]"},
       {"perfil", "Párrafo uno\n\nPárrafo dos con \\section{X} y \\input{/etc/passwd} }{"},
-      {"experiencia", {{{"cargo", "[Jefe]"}, {"empresa", "[E]"}, {"periodo", "*2020"}, {"descripcion", "[nota] inicio\n\n*y* más"}},
-                       json::object()}},
-      {"educacion", {{{"titulo", "Título"}, {"institucion", "[Inst]"}}, {{"institucion", "*Uni"}, {"periodo", "2019"}}}},
+      {"experiencia",
+       {{{"cargo", "[Jefe]"}, {"empresa", "[E]"}, {"periodo", "*2020"}, {"descripcion", "[nota] inicio\n\n*y* más"}},
+        json::object()}},
+      {"educacion",
+       {{{"titulo", "Título"}, {"institucion", "[Inst]"}}, {{"institucion", "*Uni"}, {"periodo", "2019"}}}},
       {"habilidades", {{{"items", "[C++], *Go"}}, {{"categoria", "Backend}"}, {"items", "Go , SQL"}}}},
       {"idiomas", {"Español nativo", "Inglés B1 🇪🇨"}},
-      {"proyectos", {{{"nombre", "Pro_1"}, {"enlace", "https://x.ec/a_b%20c#s?q={}&r=\\x^~$y"}, {"descripcion", "[d]"}},
-                     {{"nombre", "Raro"}, {"enlace", "javascript:alert(1)"}}}},
+      {"proyectos",
+       {{{"nombre", "Pro_1"}, {"enlace", "https://x.ec/a_b%20c#s?q={}&r=\\x^~$y"}, {"descripcion", "[d]"}},
+        {{"nombre", "Raro"}, {"enlace", "javascript:alert(1)"}}}},
       {"certificaciones", {{{"nombre", "[AWS]"}, {"entidad", "Amazon"}, {"anio", "2024"}}}},
       {"publicaciones", {"[1] Autor. Título.", "*Otro*"}}};
   const std::string tex = rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>();
 
   Carpeta c;
   std::ofstream(c.ruta + "/hoja-de-vida.tex", std::ios::binary) << tex;
-  const auto r = ejecutar("cd " + c.ruta + " && pdflatex -interaction=nonstopmode -halt-on-error hoja-de-vida.tex 2>&1");
+  const auto r =
+      ejecutar("cd " + c.ruta + " && pdflatex -interaction=nonstopmode -halt-on-error hoja-de-vida.tex 2>&1");
   ASSERT_EQ(r.estado, 0) << r.texto << "\n---\n" << tex;
   const std::string pdf = leerArchivo(c.ruta + "/hoja-de-vida.pdf");
   const std::string texto = ejecutar("pdftotext -enc UTF-8 " + guardar(pdf) + " -").texto;
 
-  for (const char* t : {"Ana & Luis_2 \\ 50% $ # { } ~ ^", "[Dev] *full* \\\\ stack", "Perfil", "Experiencia", "Educación",
-                        "Proyectos", "Publicaciones", "Habilidades", "Certificaciones", "Idiomas", "[nota] inicio", "*y* más",
-                        "[Inst]", "*Uni", "[C++] | *Go", "Backend}: Go | SQL", "[1] Autor. Título.", "*Otro*", "[AWS]",
-                        "\\section{X}", "Español nativo | Inglés B1"})
+  for (const char* t : {"Ana & Luis_2 \\ 50% $ # { } ~ ^",
+                        "[Dev] *full* \\\\ stack",
+                        "Perfil",
+                        "Experiencia",
+                        "Educación",
+                        "Proyectos",
+                        "Publicaciones",
+                        "Habilidades",
+                        "Certificaciones",
+                        "Idiomas",
+                        "[nota] inicio",
+                        "*y* más",
+                        "[Inst]",
+                        "*Uni",
+                        "[C++] | *Go",
+                        "Backend}: Go | SQL",
+                        "[1] Autor. Título.",
+                        "*Otro*",
+                        "[AWS]",
+                        "\\section{X}",
+                        "Español nativo | Inglés B1"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n---\n" << texto;
 
   // The link keeps its address with the braces and the backslash encoded; the

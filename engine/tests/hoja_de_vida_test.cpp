@@ -32,24 +32,31 @@ json soloNombre(const std::string& plantilla) {
 
 json completa(const std::string& plantilla) {
   json cv = soloNombre(plantilla);
-  cv.update(json{{"profesion", "Contadora"},
-             {"telefono", "0991234567"},
-             {"email", "ana@correo.ec"},
-             {"ciudad", "Cuenca"},
-             {"perfil", "Ordenada y puntual."},
-             {"experiencia", {{{"cargo", "Asistente contable"}, {"empresa", "Ferretería Sol"}, {"periodo", "2021 - 2025"},
-                               {"descripcion", "Conciliaciones y declaraciones mensuales."}}}},
-             {"educacion", {{{"titulo", "Contabilidad"}, {"institucion", "Universidad de Cuenca"}, {"periodo", "2016 - 2020"}}}},
-             {"habilidades", {{{"categoria", "Backend"}, {"items", "Go , SQL"}}, {{"categoria", "Vacía"}, {"items", " , "}}}},
-             {"idiomas", llamar1("separarComas", "Español nativo, , Inglés B1 ,")},
-             {"proyectos", {{{"nombre", "Inventario"}, {"descripcion", "Hoja de cálculo"}}, {{"enlace", "https://solo.ec"}}}},
-             {"certificaciones", {{{"nombre", "NIIF"}, {"entidad", "CCE"}, {"anio", "2023"}}, {{"entidad", "Sin nombre"}}}},
-             {"publicaciones", {"Impuestos para todos"}}});
+  cv.update(json{
+      {"profesion", "Contadora"},
+      {"telefono", "0991234567"},
+      {"email", "ana@correo.ec"},
+      {"ciudad", "Cuenca"},
+      {"perfil", "Ordenada y puntual."},
+      {"experiencia",
+       {{{"cargo", "Asistente contable"},
+         {"empresa", "Ferretería Sol"},
+         {"periodo", "2021 - 2025"},
+         {"descripcion", "Conciliaciones y declaraciones mensuales."}}}},
+      {"educacion",
+       {{{"titulo", "Contabilidad"}, {"institucion", "Universidad de Cuenca"}, {"periodo", "2016 - 2020"}}}},
+      {"habilidades", {{{"categoria", "Backend"}, {"items", "Go , SQL"}}, {{"categoria", "Vacía"}, {"items", " , "}}}},
+      {"idiomas", llamar1("separarComas", "Español nativo, , Inglés B1 ,")},
+      {"proyectos", {{{"nombre", "Inventario"}, {"descripcion", "Hoja de cálculo"}}, {{"enlace", "https://solo.ec"}}}},
+      {"certificaciones", {{{"nombre", "NIIF"}, {"entidad", "CCE"}, {"anio", "2023"}}, {{"entidad", "Sin nombre"}}}},
+      {"publicaciones", {"Impuestos para todos"}}});
   return cv;
 }
 
 std::string pdfDe(const json& cv) { return rendopak::llamarPdf("pdfHojaDeVida", json::array({cv})); }
-std::string latexDe(const json& cv) { return rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>(); }
+std::string latexDe(const json& cv) {
+  return rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>();
+}
 
 bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
@@ -112,57 +119,56 @@ TEST(HojaDeVida, ContenidoMostrado) {
 }
 
 TEST(HojaDeVida, SoloHttpHttpsYMailtoSonEnlaces) {
-  const std::vector<std::pair<std::string, std::string>> casos = {
-      {"https://ana.dev/cv", "https://ana.dev/cv"},
-      {"HTTP://ana.dev", "HTTP://ana.dev"},
-      {"mailto:ana@correo.ec", "mailto:ana@correo.ec"},
-      {"github.com/ana", "https://github.com/ana"},
-      {"  ana.dev:8080/x ", "https://ana.dev:8080/x"},
-      {"javascript:alert(1)", ""},
-      {"JavaScript:alert(1)", ""},
-      {"data:text/html,<b>x</b>", ""},
-      {"file:///etc/passwd", ""},
-      {"tel:0991234567", ""},
-      {"https:", ""},
-      {"https:///x", ""},
-      {"mi proyecto", ""},
-      {"/etc/passwd", ""},
-      {"", ""}};
-  for (const auto& [enlace, direccion] : casos)
-    EXPECT_EQ(llamar1("direccionEnlace", enlace), direccion) << enlace;
-  const json c = llamar1("contenidoHojaDeVida",
-                         {{"proyectos", {{{"nombre", "A"}, {"enlace", "javascript:x"}}, {{"nombre", "B"}, {"enlace", "b.ec"}}}}});
+  const std::vector<std::pair<std::string, std::string>> casos = {{"https://ana.dev/cv", "https://ana.dev/cv"},
+                                                                  {"HTTP://ana.dev", "HTTP://ana.dev"},
+                                                                  {"mailto:ana@correo.ec", "mailto:ana@correo.ec"},
+                                                                  {"github.com/ana", "https://github.com/ana"},
+                                                                  {"  ana.dev:8080/x ", "https://ana.dev:8080/x"},
+                                                                  {"javascript:alert(1)", ""},
+                                                                  {"JavaScript:alert(1)", ""},
+                                                                  {"data:text/html,<b>x</b>", ""},
+                                                                  {"file:///etc/passwd", ""},
+                                                                  {"tel:0991234567", ""},
+                                                                  {"https:", ""},
+                                                                  {"https:///x", ""},
+                                                                  {"mi proyecto", ""},
+                                                                  {"/etc/passwd", ""},
+                                                                  {"", ""}};
+  for (const auto& [enlace, direccion] : casos) EXPECT_EQ(llamar1("direccionEnlace", enlace), direccion) << enlace;
+  const json c =
+      llamar1("contenidoHojaDeVida",
+              {{"proyectos", {{{"nombre", "A"}, {"enlace", "javascript:x"}}, {{"nombre", "B"}, {"enlace", "b.ec"}}}}});
   EXPECT_EQ(c["proyectos"][0]["direccion"], "");
   EXPECT_EQ(c["proyectos"][0]["enlace"], "javascript:x");
   EXPECT_EQ(c["proyectos"][1]["direccion"], "https://b.ec");
 }
 
 TEST(PdfHojaDeVida, SoloNombreEnCadaPlantilla) {
-  // Where the name and the first experience line stand in each layout.
+  // Where the name, the experience heading and its "—" line stand in each layout.
   struct Caso {
-    std::string plantilla, experiencia, educacion;
-    Lugar nombre, raya;
+    std::string plantilla, educacion;
+    Lugar nombre, titulo, raya;
   };
   const std::vector<Caso> casos = {
-      {"clasica", "EXPERIENCIA", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"—", 1, 15, 42, 10}},
-      {"moderna", "EXPERIENCIA", "EDUCACIÓN", {"Ana", 1, 8, 22, 15}, {"—", 1, 76, 30, 10}},
-      {"minimal", "Experiencia", "Educación", {"Ana", 1, 15, 22, 22}, {"—", 1, 15, 41, 10}},
-      {"tecnica", "EXPERIENCIA", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"—", 1, 15, 42, 10}},
-      {"otra", "EXPERIENCIA", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"—", 1, 15, 42, 10}}};
+      {"clasica", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"EXPERIENCIA", 1, 15, 35, 10}, {"—", 1, 15, 42, 10}},
+      {"moderna", "EDUCACIÓN", {"Ana", 1, 8, 22, 15}, {"EXPERIENCIA", 1, 76, 22, 11}, {"—", 1, 76, 30, 10}},
+      {"minimal", "Educación", {"Ana", 1, 15, 22, 22}, {"Experiencia", 1, 15, 35, 11}, {"—", 1, 15, 41, 10}},
+      {"tecnica", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"EXPERIENCIA", 1, 15, 35, 10}, {"—", 1, 15, 42, 10}},
+      {"otra", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"EXPERIENCIA", 1, 15, 35, 10}, {"—", 1, 15, 42, 10}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.plantilla);
     const std::string pdf = pdfDe(soloNombre(c.plantilla));
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
-    comprobar(ps, {c.nombre, c.raya, {c.experiencia.c_str(), 1, -1, c.raya.y - (c.plantilla == "moderna" ? 8 : c.plantilla == "minimal" ? 6 : 7), c.plantilla == "moderna" || c.plantilla == "minimal" ? 11.0 : 10.0},
-                   {"Generado", 1, -1, 292, 7}});
+    comprobar(ps, {c.nombre, c.titulo, c.raya, {"Generado", 1, -1, 292, 7}});
     const std::string texto = textoExtraido(pdf);
     EXPECT_TRUE(contiene(texto, c.educacion)) << texto;
     int rayas = 0;
     for (const auto& p : ps) rayas += p.texto == "—";
     EXPECT_EQ(rayas, 2);
-    for (const char* t : {"Perfil", "PERFIL", "Proyectos", "PROYECTOS", "HABILIDADES", "Habilidades", "IDIOMAS", "Idiomas",
-                          "CONTACTO", "Certificaciones", "CERTIFICACIONES", "Publicaciones", "PUBLICACIONES", "Tu nombre"})
+    for (const char* t :
+         {"Perfil", "PERFIL", "Proyectos", "PROYECTOS", "HABILIDADES", "Habilidades", "IDIOMAS", "Idiomas", "CONTACTO",
+          "Certificaciones", "CERTIFICACIONES", "Publicaciones", "PUBLICACIONES", "Tu nombre"})
       EXPECT_FALSE(contiene(texto, t)) << t;
     EXPECT_TRUE(contiene(texto, "Generado con RendoPak")) << texto;
     EXPECT_FALSE(contiene(texto, "RendoPak."));
@@ -181,8 +187,11 @@ TEST(PdfHojaDeVida, CadaPlantillaLeidaDeVuelta) {
     const std::string texto = textoExtraido(pdf);
     const bool moderna = pl == "moderna", minimal = pl == "minimal";
     // Sections in the layout's order; skills and languages of "moderna" stand in its band.
-    std::vector<std::string> orden = minimal ? std::vector<std::string>{"Perfil", "Experiencia", "Educación", "Proyectos", "Publicaciones", "Habilidades", "Certificaciones", "Idiomas"}
-                                             : std::vector<std::string>{"PERFIL", "EXPERIENCIA", "EDUCACIÓN", "PROYECTOS", "PUBLICACIONES", "HABILIDADES", "CERTIFICACIONES", "IDIOMAS"};
+    std::vector<std::string> orden =
+        minimal ? std::vector<std::string>{"Perfil",        "Experiencia", "Educación",       "Proyectos",
+                                           "Publicaciones", "Habilidades", "Certificaciones", "Idiomas"}
+                : std::vector<std::string>{"PERFIL",        "EXPERIENCIA", "EDUCACIÓN",       "PROYECTOS",
+                                           "PUBLICACIONES", "HABILIDADES", "CERTIFICACIONES", "IDIOMAS"};
     if (moderna) orden = {"PERFIL", "EXPERIENCIA", "EDUCACIÓN", "PROYECTOS", "PUBLICACIONES", "CERTIFICACIONES"};
     std::size_t desde = 0;
     for (const auto& t : orden) {
@@ -190,9 +199,10 @@ TEST(PdfHojaDeVida, CadaPlantillaLeidaDeVuelta) {
       ASSERT_NE(p, std::string::npos) << t << "\n" << texto;
       desde = p;
     }
-    for (const char* t : {"Ana Pérez", "Contadora", "Ordenada y puntual.", "Asistente contable", "2021 - 2025", "Ferretería Sol",
-                          "Conciliaciones y declaraciones mensuales.", "Universidad de Cuenca", "Inventario", "Hoja de cálculo",
-                          "- Impuestos para todos", "Backend: Go, SQL", "- NIIF, CCE (2023)"})
+    for (const char* t :
+         {"Ana Pérez", "Contadora", "Ordenada y puntual.", "Asistente contable", "2021 - 2025", "Ferretería Sol",
+          "Conciliaciones y declaraciones mensuales.", "Universidad de Cuenca", "Inventario", "Hoja de cálculo",
+          "- Impuestos para todos", "Backend: Go, SQL", "- NIIF, CCE (2023)"})
       EXPECT_TRUE(contiene(texto, t)) << t << "\n" << texto;
     for (const char* t : {"Vacía", "Sin nombre", "solo.ec"}) EXPECT_FALSE(contiene(texto, t)) << t;
     const auto ps = palabras(pdf);
@@ -223,41 +233,58 @@ TEST(PdfHojaDeVida, CadaPlantillaLeidaDeVuelta) {
 TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
   // Every word carries its entry's number, so any word lost shows up.
   std::string nombreLargo = "María José Andrade Villacís de la Torre Espinosa Montalvo Ycaza Benítez Larrea Carrión";
-  json cv = {{"nombre", nombreLargo},
-             {"profesion", "Ingeniera de software especializada en pagos, conciliación, observabilidad y calidad de sistemas críticos"},
-             {"telefono", "0991234567"},
-             {"email", "maria.andrade.villacis.de.la.torre@correo-institucional.edu.ec"},
-             {"ciudad", "San Francisco de Quito, Distrito Metropolitano"},
-             {"web", "https://www.linkedin.com/in/maria-jose-andrade-villacis-de-la-torre-espinosa"},
-             {"perfil", "Perfilpalabra uno dos tres cuatro cinco seis siete ocho nueve diez."}};
+  json cv = {
+      {"nombre", nombreLargo},
+      {"profesion",
+       "Ingeniera de software especializada en pagos, conciliación, observabilidad y calidad de sistemas críticos"},
+      {"telefono", "0991234567"},
+      {"email", "maria.andrade.villacis.de.la.torre@correo-institucional.edu.ec"},
+      {"ciudad", "San Francisco de Quito, Distrito Metropolitano"},
+      {"web", "https://www.linkedin.com/in/maria-jose-andrade-villacis-de-la-torre-espinosa"},
+      {"perfil", "Perfilpalabra uno dos tres cuatro cinco seis siete ocho nueve diez."}};
   json exp = json::array(), edu = json::array(), hab = json::array(), proy = json::array(), cert = json::array(),
        pub = json::array(), idi = json::array();
   for (int i = 1; i <= 12; ++i) {
     const std::string n = std::to_string(i);
-    exp.push_back({{"cargo", "Cargo" + n + " desarrolladora principal de plataformas de pagos y conciliación bancaria"},
-                   {"empresa", "Empresa" + n + " Compañía Nacional de Servicios Financieros y Tecnológicos del Ecuador"},
-                   {"periodo", "Enero" + n + " de 2015 - diciembre de 2025 (once años)"},
-                   {"descripcion", "Logro" + n + " diseñé servicios de pagos en Go y PostgreSQL y reduje la conciliación diaria de cuatro horas a veinte minutos para todo el equipo."}});
+    exp.push_back(
+        {{"cargo", "Cargo" + n + " desarrolladora principal de plataformas de pagos y conciliación bancaria"},
+         {"empresa", "Empresa" + n + " Compañía Nacional de Servicios Financieros y Tecnológicos del Ecuador"},
+         {"periodo", "Enero" + n + " de 2015 - diciembre de 2025 (once años)"},
+         {"descripcion", "Logro" + n +
+                             " diseñé servicios de pagos en Go y PostgreSQL y reduje la conciliación diaria de cuatro "
+                             "horas a veinte minutos para todo el equipo."}});
     edu.push_back({{"titulo", "Titulo" + n + " Ingeniería en Sistemas Informáticos y de Computación"},
                    {"institucion", "Institucion" + n + " Escuela Politécnica Nacional"},
                    {"periodo", "Periodo" + n}});
-    hab.push_back({{"categoria", "Categoria" + n}, {"items", "Habilidad" + n + "a, Habilidad" + n + "b, Habilidad" + n + "c, Kubernetes, Terraform, PostgreSQL"}});
-    proy.push_back({{"nombre", "Proyecto" + n}, {"enlace", "github.com/x"}, {"descripcion", "Descripcion" + n + " herramienta de conciliación."}});
+    hab.push_back({{"categoria", "Categoria" + n},
+                   {"items", "Habilidad" + n + "a, Habilidad" + n + "b, Habilidad" + n +
+                                 "c, Kubernetes, Terraform, PostgreSQL"}});
+    proy.push_back({{"nombre", "Proyecto" + n},
+                    {"enlace", "github.com/x"},
+                    {"descripcion", "Descripcion" + n + " herramienta de conciliación."}});
     cert.push_back({{"nombre", "Certificado" + n}, {"entidad", "Entidad" + n}, {"anio", "20" + n}});
     pub.push_back("Publicacion" + n + " Andrade, M. Pagos en tiempo real.");
     idi.push_back("Idioma" + n);
   }
   // A period wider than the column wraps rather than lose its end.
-  exp[0]["periodo"] = "Desde enero de dos mil quince hasta diciembre de dos mil veinticinco, en jornada completa y luego parcial Finperiodo";
-  cv.update(json{{"experiencia", exp}, {"educacion", edu}, {"habilidades", hab}, {"proyectos", proy}, {"certificaciones", cert},
-             {"publicaciones", pub}, {"idiomas", idi}});
+  exp[0]["periodo"] =
+      "Desde enero de dos mil quince hasta diciembre de dos mil veinticinco, en jornada completa y luego parcial "
+      "Finperiodo";
+  cv.update(json{{"experiencia", exp},
+                 {"educacion", edu},
+                 {"habilidades", hab},
+                 {"proyectos", proy},
+                 {"certificaciones", cert},
+                 {"publicaciones", pub},
+                 {"idiomas", idi}});
 
   std::set<std::string> esperadas;
-  for (const std::string base : {"Cargo", "Empresa", "Logro", "Titulo", "Institucion", "Periodo", "Categoria", "Proyecto",
-                                 "Descripcion", "Certificado", "Entidad", "Publicacion", "Idioma"})
+  for (const std::string base : {"Cargo", "Empresa", "Logro", "Titulo", "Institucion", "Periodo", "Categoria",
+                                 "Proyecto", "Descripcion", "Certificado", "Entidad", "Publicacion", "Idioma"})
     for (int i = 1; i <= 12; ++i) esperadas.insert(base + std::to_string(i));
   for (int i = 2; i <= 12; ++i) esperadas.insert("Enero" + std::to_string(i));
-  for (const char* w : {"Finperiodo", "Carrión", "críticos", "Metropolitano", "Perfilpalabra", "diez."}) esperadas.insert(w);
+  for (const char* w : {"Finperiodo", "Carrión", "críticos", "Metropolitano", "Perfilpalabra", "diez."})
+    esperadas.insert(w);
 
   for (const auto& pl : kPlantillas) {
     SCOPED_TRACE(pl);
@@ -296,7 +323,8 @@ TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
       for (int pag = 1; pag <= ultimo->pagina; ++pag) {
         bool banda = false;
         for (const auto& r : rectangulos(cs.at(static_cast<std::size_t>(pag - 1))))
-          banda = banda || (r.x == 0 && r.y < 0.01 && std::abs(r.w - 68) < 0.01 && std::abs(r.h - 297) < 0.01 && r.color == "0.047 0.137 0.251 rg");
+          banda = banda || (r.x == 0 && r.y < 0.01 && std::abs(r.w - 68) < 0.01 && std::abs(r.h - 297) < 0.01 &&
+                            r.color == "0.047 0.137 0.251 rg");
         EXPECT_TRUE(banda) << "página " << pag;
       }
       // Main-column text never enters the band, and the band's never the column.
@@ -382,26 +410,27 @@ TEST(LatexHojaDeVida, SoloNombreEsElDocumentoEntero) {
 TEST(LatexHojaDeVida, SeccionesEnlacesYTextosQueEmpiezanConCorchete) {
   json cv = completa("clasica");
   cv["habilidades"].push_back({{"items", "Go, SQL"}});
-  cv["proyectos"] = {{{"nombre", "Mi_app 50%"}, {"enlace", "https://x.ec/a_b%20c#s?q={1}\\x"}, {"descripcion", "[beta] en curso"}},
-                     {{"nombre", "Script"}, {"enlace", "javascript:alert(1)"}},
-                     {{"nombre", "Web"}, {"enlace", "ana.dev"}}};
+  cv["proyectos"] = {
+      {{"nombre", "Mi_app 50%"}, {"enlace", "https://x.ec/a_b%20c#s?q={1}\\x"}, {"descripcion", "[beta] en curso"}},
+      {{"nombre", "Script"}, {"enlace", "javascript:alert(1)"}},
+      {{"nombre", "Web"}, {"enlace", "ana.dev"}}};
   cv["experiencia"][0]["descripcion"] = "[2023] *Premio*";
   cv["educacion"][0]["institucion"] = " *Sede Sur";
   cv["publicaciones"] = {"[1] Andrade. Pagos.", "Otra"};
   const std::string t = latexDe(cv);
-  for (const char* linea : {
-           "  {\\small 0991234567 $|$ ana@correo.ec $|$ Cuenca}\n",
-           "\\section{Perfil}\nOrdenada y puntual.\n\n",
-           "\\textbf{Asistente contable} \\hfill {\\small\\color{subtle}2021 - 2025}\\\\\n{\\itshape Ferretería Sol}\\\\\n{}[2023] *Premio*\n\\vspace{5pt}\n",
-           "\\textbf{Contabilidad} \\hfill {\\small\\color{subtle}2016 - 2020}\\\\\n{} *Sede Sur\n\\vspace{5pt}\n",
-           // Braces and backslashes of a link percent-encoded; "%", "_", "#" as typed; the name escaped.
-           "  \\item \\href{https://x.ec/a_b%20c#s?q=%7B1%7D%5Cx}{\\textbf{Mi\\_app 50\\%}} -- [beta] en curso\n",
-           "  \\item \\textbf{Script}\n",
-           "  \\item \\href{https://ana.dev}{\\textbf{Web}}\n",
-           "\\begin{itemize}[leftmargin=12pt, itemsep=2pt]\n  \\item {}[1] Andrade. Pagos.\n  \\item Otra\n\\end{itemize}\n",
-           "\\section{Habilidades}\n\\textbf{Backend:} Go $|$ SQL\\\\\nGo $|$ SQL\\\\\n\n",
-           "  \\item \\textbf{NIIF} -- CCE {\\small\\color{subtle}(2023)}\n",
-           "\\section{Idiomas}\nEspañol nativo $|$ Inglés B1\n\n\\end{document}\n"})
+  for (const char* linea :
+       {"  {\\small 0991234567 $|$ ana@correo.ec $|$ Cuenca}\n", "\\section{Perfil}\nOrdenada y puntual.\n\n",
+        "\\textbf{Asistente contable} \\hfill {\\small\\color{subtle}2021 - 2025}\\\\\n{\\itshape Ferretería "
+        "Sol}\\\\\n{}[2023] *Premio*\n\\vspace{5pt}\n",
+        "\\textbf{Contabilidad} \\hfill {\\small\\color{subtle}2016 - 2020}\\\\\n{} *Sede Sur\n\\vspace{5pt}\n",
+        // Braces and backslashes of a link percent-encoded; "%", "_", "#" as typed; the name escaped.
+        "  \\item \\href{https://x.ec/a_b%20c#s?q=%7B1%7D%5Cx}{\\textbf{Mi\\_app 50\\%}} -- [beta] en curso\n",
+        "  \\item \\textbf{Script}\n", "  \\item \\href{https://ana.dev}{\\textbf{Web}}\n",
+        "\\begin{itemize}[leftmargin=12pt, itemsep=2pt]\n  \\item {}[1] Andrade. Pagos.\n  \\item "
+        "Otra\n\\end{itemize}\n",
+        "\\section{Habilidades}\n\\textbf{Backend:} Go $|$ SQL\\\\\nGo $|$ SQL\\\\\n\n",
+        "  \\item \\textbf{NIIF} -- CCE {\\small\\color{subtle}(2023)}\n",
+        "\\section{Idiomas}\nEspañol nativo $|$ Inglés B1\n\n\\end{document}\n"})
     EXPECT_TRUE(contiene(t, linea)) << linea << "\n---\n" << t;
   for (const char* fuera : {"Vacía", "Sin nombre", "solo.ec", "javascript"}) EXPECT_FALSE(contiene(t, fuera)) << fuera;
   EXPECT_FALSE(contiene(t, "\r"));
