@@ -34,6 +34,16 @@ async function llenar(campos) {
 }
 
 test('al abrir: Décimos con el SBU de las tasas; encabezados con las tasas', async () => {
+	assert.deepEqual(
+		await Promise.all(
+			['meta[name="description"]', 'meta[property="og:title"]', 'meta[property="og:description"]'].map((s) => p.locator(s).getAttribute('content'))
+		),
+		[
+			'Calculadoras laborales y financieras para Ecuador: décimos (13° y 14°), IVA, utilidades (15%) y cuotas de préstamo. Gratis y offline.',
+			'Calculadoras (RendoPak)',
+			'Décimos, IVA, utilidades y préstamos, al instante.'
+		]
+	);
 	assert.equal(await p.getByRole('tab', { selected: true }).innerText(), 'Décimos');
 	assert.deepEqual(await filas(), ['Décimo tercero = $0,00', 'Décimo cuarto (SBU 482) = $482,00']);
 	assert.deepEqual(await p.getByRole('tab').allInnerTexts(), ['Décimos', 'IVA', 'Utilidades', 'Préstamo']);

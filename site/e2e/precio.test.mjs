@@ -41,6 +41,17 @@ const resultado = () =>
 const aviso = () => p.getByText(AVISO, { exact: true }).count();
 
 test('al abrir: 30 %, sobre el costo, con IVA, y solo la pista hasta que hay costo', async () => {
+	assert.deepEqual(
+		await Promise.all(
+			['meta[name="description"]', 'meta[property="og:title"]', 'meta[property="og:description"]'].map((s) => p.locator(s).getAttribute('content'))
+		),
+		[
+			'Calcula el precio de venta de tu producto según el costo y el margen de ganancia, con IVA. Gratis y al instante.',
+			'Calculadora de precio de venta y margen (RendoPak)',
+			'Pon el costo y el margen y te damos el precio, con IVA.'
+		]
+	);
+	assert.equal(await p.evaluate(() => localStorage.getItem('rendopak:tour-visto')), null, 'página sin guía');
 	assert.equal(await p.inputValue('#pre-porcentaje'), '30');
 	assert.equal(await p.getAttribute('#pre-costo', 'placeholder'), '0.00');
 	assert.equal(await modo(MARKUP).getAttribute('aria-pressed'), 'true');

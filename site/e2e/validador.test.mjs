@@ -47,6 +47,17 @@ async function pegar(texto) {
 }
 
 test('vacío: la invitación, la tarjeta de muestra y sin enlace al SRI en Cédula', async () => {
+	assert.deepEqual(
+		await Promise.all(
+			['meta[name="description"]', 'meta[property="og:title"]', 'meta[property="og:description"]'].map((s) => p.locator(s).getAttribute('content'))
+		),
+		[
+			'Valida cédulas y RUC de Ecuador al instante: dígito verificador, provincia y tipo de contribuyente. Gratis, sin registro y sin internet.',
+			'Validador de cédula y RUC (RendoPak)',
+			'Comprueba si una cédula o RUC ecuatoriano es válido y de qué provincia es.'
+		]
+	);
+	assert.equal(await p.evaluate(() => localStorage.getItem('rendopak:tour-visto')), null, 'página sin guía');
 	await p.getByText(VACIO).waitFor();
 	assert.equal(await p.getByLabel('Número de cédula (10 dígitos)').getAttribute('placeholder'), 'Solo números');
 	assert.equal(await p.getAttribute(CAMPO, 'inputmode'), 'numeric');
