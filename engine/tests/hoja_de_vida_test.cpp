@@ -404,7 +404,8 @@ TEST(LatexHojaDeVida, SoloNombreEsElDocumentoEntero) {
   cv["nombre"] = "Ana & Luis_2";
   cv["perfil"] = "   ";  // only blanks: no "Perfil" section
   EXPECT_EQ(latexDe(cv), esperado);
-  EXPECT_TRUE(contiene(latexDe(json::object()), "{\\LARGE\\bfseries\\color{heading} Tu nombre}"));
+  for (const json& sinNombre : {json::object(), json{{"nombre", " 😀 "}}})
+    EXPECT_TRUE(contiene(latexDe(sinNombre), "{\\LARGE\\bfseries\\color{heading} Tu nombre}")) << sinNombre;
 }
 
 TEST(LatexHojaDeVida, SeccionesEnlacesYTextosQueEmpiezanConCorchete) {

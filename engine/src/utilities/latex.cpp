@@ -150,7 +150,9 @@ std::string escaparLatex(std::string_view texto) {
 std::string latexHojaDeVida(const HojaDeVida& cv) {
   const ContenidoHojaDeVida c = contenidoHojaDeVida(cv);
 
-  const std::string nombre = blanco(cv.nombre) ? std::string("Tu nombre") : escLinea(cv.nombre);
+  // A name of nothing LaTeX can typeset (only emoji) reads as no name.
+  std::string nombre = escLinea(cv.nombre);
+  if (blanco(nombre)) nombre = "Tu nombre";
   std::vector<std::string> contactos;
   for (const std::string& s : c.contactos) contactos.push_back(escLinea(s));
 
