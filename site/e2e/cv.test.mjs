@@ -205,6 +205,24 @@ test('PDF y .tex: nombres de archivo, el texto leído; dos "Guardar" un registro
 	assert.notEqual(dos[0].id, dos[1].id);
 });
 
+// [layout, headings printed, headings left out]: the PDF takes the layout chosen on the page.
+for (const [id, etiqueta, hay, falta] of [
+	['clasica', 'Clásica', ['EXPERIENCIA', 'EDUCACIÓN', 'PROYECTOS', 'HABILIDADES', 'IDIOMAS'], ['PERFIL', 'PUBLICACIONES', 'CERTIFICACIONES']],
+	['minimal', 'Minimal', ['Experiencia', 'Educación', 'Proyectos', 'Habilidades', 'Idiomas'], ['Perfil', 'Publicaciones', 'Certificaciones']],
+	['tecnica', 'Técnica', ['EXPERIENCIA', 'EDUCACIÓN', 'PROYECTOS', 'HABILIDADES', 'IDIOMAS'], ['PERFIL', 'PUBLICACIONES', 'CERTIFICACIONES']],
+	['moderna', 'Moderna', ['EXPERIENCIA', 'EDUCACIÓN', 'PROYECTOS', 'HABILIDADES', 'IDIOMAS'], ['PERFIL', 'PUBLICACIONES', 'CERTIFICACIONES']]
+]) {
+	test(`PDF en "${etiqueta}": el nombre, las secciones con contenido y ninguna vacía`, async () => {
+		await d.abrir();
+		await llenar();
+		await p.getByRole('button', { name: etiqueta, exact: true }).click();
+		const { texto } = await d.descargar(carpeta, `cv-${id}.pdf`);
+		for (const t of ['Ana <b>Ruiz</b> & Co_2', 'Analista de datos', ...hay]) assert.ok(texto.includes(t), `${t} | ${texto}`);
+		for (const t of falta) assert.ok(!texto.includes(t), `${t} | ${texto}`);
+		assert.equal((await d.esperarRegistros(1))[0].plantilla, id);
+	});
+}
+
 test('textos largos no desbordan la hoja en ninguna plantilla, tampoco a 700 px', async () => {
 	for (const ancho of [1280, 700]) {
 		await d.abrir({ ancho });
