@@ -12,3 +12,8 @@ export function avisoError(titulo: string, descripcion?: string): void {
 export function avisoAdvertencia(titulo: string, descripcion?: string): void {
 	toast.warning(titulo, { description: descripcion });
 }
+
+/** A notice with one button, for a step the user takes when ready. */
+export function avisoConAccion(titulo: string, descripcion: string, boton: string, accion: () => void): void {
+	toast.info(titulo, { description: descripcion, action: { label: boton, onClick: accion } });
+}
