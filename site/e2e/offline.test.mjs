@@ -110,7 +110,6 @@ test('una actualización con un formulario a medio llenar no recarga: ofrece "Ac
 	await publicarVersion(p, 'a1');
 	const boton = p.getByRole('button', { name: 'Actualizar' });
 	await boton.waitFor();
-	if (process.env.CAPTURA) await p.screenshot({ path: process.env.CAPTURA });
 	assert.equal(await p.evaluate(() => window.__marca), 'sin-recarga');
 	assert.equal(await p.inputValue('#rec-concepto'), 'Arreglo de pantalla');
 	// The open page still runs the old version: its copy stays.
