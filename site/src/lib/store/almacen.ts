@@ -171,6 +171,29 @@ function textoValido(clave: ClaveRespaldo, texto: string): boolean {
 	}
 }
 
+/**
+ * The values a backup text holds (a full backup or its bare `data` object), by key
+ * of `clavesRespaldo`; null when it is not JSON, not an object, or a present value
+ * lacks its key's shape. Other members are left out.
+ */
+export function examinarRespaldo(texto: string): Partial<Record<ClaveRespaldo, unknown>> | null {
+	let raiz: unknown;
+	try {
+		raiz = JSON.parse(texto);
+	} catch {
+		return null;
+	}
+	const data = esObjeto(raiz) && raiz.data !== undefined && raiz.data !== null ? raiz.data : raiz;
+	if (!esObjeto(data)) return null;
+	const valores: Partial<Record<ClaveRespaldo, unknown>> = {};
+	for (const c of clavesRespaldo) {
+		if (!Object.hasOwn(data, c)) continue;
+		if (!formaValida(c, data[c])) return null;
+		valores[c] = data[c];
+	}
+	return valores;
+}
+
 function idDe(r: unknown): unknown {
 	return esObjeto(r) ? r.id : undefined;
 }
@@ -392,16 +415,9 @@ export class Almacen {
 	 * keys are written all or none.
 	 */
 	restaurarRespaldo(texto: string): Promise<Resultado> {
-		let raiz: unknown;
-		try {
-			raiz = JSON.parse(texto);
-		} catch {
-			return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
-		}
-		const data = esObjeto(raiz) && raiz.data !== undefined && raiz.data !== null ? raiz.data : raiz;
-		if (!esObjeto(data)) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
+		const data = examinarRespaldo(texto);
+		if (data === null) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
 		const presentes = clavesRespaldo.filter((c) => Object.hasOwn(data, c));
-		if (!presentes.every((c) => formaValida(c, data[c]))) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
 		if (presentes.length === 0) return Promise.resolve(OK);
 		return this.#enOrden(async () => {
 			const cambios: Partial<Record<ClaveRespaldo, string>> = {};
