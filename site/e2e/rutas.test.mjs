@@ -13,10 +13,10 @@ let b;
 before(async () => (b = await abrir()));
 after(async () => b?.cerrar());
 
-test('el inicio pre-renderizado muestra el SBU leído del motor', async () => {
+test('el inicio pre-renderizado muestra el IVA leído del motor', async () => {
 	const res = await fetch(b.url + '/');
 	const html = await res.text();
-	assert.match(html, /SBU 482/);
+	assert.match(html, /IVA 15%/);
 	assert.match(html, /<html lang="es"/);
 	assert.match(html, /<title>RendoPak<\/title>/);
 });
