@@ -102,9 +102,10 @@ test('sin conexión, con error del servicio o con una respuesta inservible no ha
 			atendidos.push(hecho);
 			return hecho;
 		};
+		const pedido = p.waitForRequest(SERVICIO);
 		await inicio('2026-06-01T10:00:00-05:00');
 		// Wait until the page has asked and the answer has been handled.
-		while (atendidos.length === 0) await new Promise((r) => setTimeout(r, 20));
+		await pedido;
 		await Promise.all(atendidos);
 		await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 		assert.equal(await banda().count(), 0);
