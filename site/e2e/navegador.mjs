@@ -16,7 +16,12 @@ export const ARGS_CHROMIUM = [
 	'--disable-sync'
 ];
 
-/** Starts the site server and a browser; returns { url, contexto, pagina, cerrar }. */
+/**
+ * Starts the site server and a browser; returns { url, contexto, pagina, cerrar }.
+ * The offline worker is blocked (it would answer requests that tests hold or
+ * count; its own test opts in) and requests off the test server fail at once,
+ * as offline: a test that needs an outside service stubs it with its own route.
+ */
 export async function abrir(opciones = {}) {
 	const servidor = await iniciarServidor();
 	const perfil = await mkdtemp(join(tmpdir(), 'rendopak-e2e-'));
@@ -25,8 +30,10 @@ export async function abrir(opciones = {}) {
 		args: ARGS_CHROMIUM,
 		viewport: { width: 1280, height: 820 },
 		acceptDownloads: true,
+		serviceWorkers: 'block',
 		...opciones
 	});
+	await contexto.route((u) => !u.href.startsWith(servidor.url), (r) => r.abort('internetdisconnected'));
 	const pagina = contexto.pages()[0] ?? (await contexto.newPage());
 	return {
 		url: servidor.url,

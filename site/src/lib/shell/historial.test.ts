@@ -39,9 +39,9 @@ describe('tarjeta y documento de cada clase', () => {
 
 test('los campos opcionales entran con su separador', () => {
 	expect(tarjeta('rendopak:nominas', nomina).detalle).toBe('Junio 2026, Cajera');
-	expect(tarjeta('rendopak:cv', { ...(casos[6][1] as never), profesion: 'Contadora' }).detalle).toBe('Contadora, plantilla clasica');
-	expect(tarjeta('rendopak:pagares', { ...(casos[10][1] as never), numero: 'PG-0003', fechaVencimiento: '2026-12-11' }).detalle).toBe('PG-0003, vence 2026-12-11');
-	expect(tarjeta('rendopak:contratos', { ...(casos[7][1] as never), parteB: { nombre: '', id: '' } }).detalle).toBe('Tienda Ana');
+	expect(tarjeta('rendopak:cv', { ...(casos[6][1] as object), profesion: 'Contadora' } as never).detalle).toBe('Contadora, plantilla clasica');
+	expect(tarjeta('rendopak:pagares', { ...(casos[10][1] as object), numero: 'PG-0003', fechaVencimiento: '2026-12-11' } as never).detalle).toBe('PG-0003, vence 2026-12-11');
+	expect(tarjeta('rendopak:contratos', { ...(casos[7][1] as object), parteB: { nombre: '', id: '' } } as never).detalle).toBe('Tienda Ana');
 	// A record written by another hand, without its fields, still makes a card.
 	expect(tarjeta('rendopak:proformas', { id: 'x' } as never)).toMatchObject({ titulo: 'Sin cliente', detalle: ', 0 ítem(s)' });
 });

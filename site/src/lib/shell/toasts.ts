@@ -13,7 +13,13 @@ export function avisoAdvertencia(titulo: string, descripcion?: string): void {
 	toast.warning(titulo, { description: descripcion });
 }
 
-/** A notice with one button, for a step the user takes when ready. */
-export function avisoConAccion(titulo: string, descripcion: string, boton: string, accion: () => void): void {
-	toast.info(titulo, { description: descripcion, action: { label: boton, onClick: accion } });
+/** A notice with one button: a step the user takes when ready, or a way back from one just done. */
+export function avisoConAccion(
+	titulo: string,
+	descripcion: string,
+	boton: string,
+	accion: () => void,
+	tono: 'info' | 'exito' = 'info'
+): void {
+	(tono === 'exito' ? toast.success : toast.info)(titulo, { description: descripcion, action: { label: boton, onClick: accion } });
 }
