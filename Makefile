@@ -14,14 +14,14 @@ export NODE_PATH := /usr/share/nodejs
 APT_PACKAGES := build-essential cmake pkg-config clang libclang-rt-14-dev \
   nlohmann-json3-dev libstb-dev libbrotli-dev brotli googletest libgtest-dev libgmock-dev libbenchmark-dev \
   emscripten fonts-urw-base35 libgtk-4-dev libwebkitgtk-6.0-dev webkit2gtk-driver \
-  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon \
+  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon lintian \
   zbar-tools texlive-latex-recommended texlive-latex-extra
 
 WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js
 SITE_OUT := site/build
 HOST_BIN := $(BUILD)/host/rendopak
 
-.PHONY: deps run build engine engine-native engine-wasm site host test bench fuzz install clean
+.PHONY: deps run build engine engine-native engine-wasm site host test bench fuzz install deb clean
 
 deps: $(BUILD)/.apt-ok site/node_modules/.ok
 
@@ -77,12 +77,23 @@ fuzz: deps
 	mkdir -p $(BUILD)/fuzz/corpus
 	$(BUILD)/fuzz/fuzz_registro -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 $(BUILD)/fuzz/corpus engine/fuzz/semillas
 
-install: host
-	install -Dm755 $(HOST_BIN) $(DESTDIR)$(PREFIX)/bin/rendopak
-	install -Dm644 host/data/com.velmora.rendopak.desktop $(DESTDIR)$(PREFIX)/share/applications/com.velmora.rendopak.desktop
+# What an installation holds, under the prefix given: `install` and `deb` share it.
+define instalar_en
+	install -Dm755 $(HOST_BIN) $(1)/bin/rendopak
+	install -Dm644 host/data/com.velmora.rendopak.desktop $(1)/share/applications/com.velmora.rendopak.desktop
 	for s in 16 24 32 48 64 256; do \
 	  install -Dm644 $(BUILD)/host/icons/$${s}x$${s}/com.velmora.rendopak.png \
-	    $(DESTDIR)$(PREFIX)/share/icons/hicolor/$${s}x$${s}/apps/com.velmora.rendopak.png; done
+	    $(1)/share/icons/hicolor/$${s}x$${s}/apps/com.velmora.rendopak.png; done
+endef
+
+install: host
+	$(call instalar_en,$(DESTDIR)$(PREFIX))
+
+# build/rendopak_VERSION_ARCH.deb from the host just built, checked by lintian.
+deb: host
+	rm -rf $(BUILD)/deb
+	$(call instalar_en,$(BUILD)/deb/raiz/usr)
+	bash scripts/build-deb.sh
 
 clean:
 	rm -rf $(BUILD) $(SITE_OUT) site/.svelte-kit $(WASM_JS)
