@@ -61,6 +61,25 @@ fi
 
 run_ctest host build/host
 
+# The Debian package of the host built above: lintian's verdict counts as one test; then it is
+# installed with apt, started from its menu entry and removed (host/deb, needs root).
+echo "== Debian package (make deb, lintian, apt)"
+if make --no-print-directory -o host deb >"$OUT/deb.log" 2>&1; then
+  tail -1 "$OUT/deb.log"
+  add 1 0
+  node --test --test-concurrency=1 --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=tap --test-reporter-destination="$OUT/deb.tap" host/deb/ 2>&1 | tee "$OUT/deb-install.log"
+  if [ -s "$OUT/deb.tap" ]; then
+    add "$(grep -E '^# pass ' "$OUT/deb.tap" | awk '{print $3}')" "$(grep -E '^# fail ' "$OUT/deb.tap" | awk '{print $3}')"
+  else
+    broken+=(deb-install)
+  fi
+else
+  tail -40 "$OUT/deb.log"
+  echo "make deb FAILED (build/test-results/deb.log)"
+  add 0 1
+fi
+
 if [ ${#broken[@]} -gt 0 ]; then
   echo "Suites that did not report: ${broken[*]}"
   failed=$((failed + ${#broken[@]}))
