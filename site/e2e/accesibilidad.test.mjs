@@ -133,7 +133,7 @@ async function tabularHasta(selector, texto = null) {
 	assert.fail(`${selector} ${texto ?? ''} no se alcanza con Tab`);
 }
 
-test('teclado: recibo, validador y precio se llenan y se usan solo con Tab, Enter, Espacio y flechas', async () => {
+test('teclado: recibo, validador, precio y QR se llenan y se usan solo con Tab, Enter, Espacio y flechas', async () => {
 	// A receipt filled and saved without the mouse.
 	const recibo = paginaDocumento(p, b.url, 'recibo', 'rendopak:recibos');
 	await recibo.abrir();
@@ -168,4 +168,17 @@ test('teclado: recibo, validador y precio se llenan y se usan solo con Tab, Ente
 	await p.keyboard.press('Space');
 	assert.equal(await p.getAttribute('#pre-con-iva', 'aria-checked'), 'false');
 	await p.getByText('$13,00').first().waitFor();
+
+	// The QR: another kind chosen, its text typed, the image downloaded.
+	await p.goto(url('/qr'));
+	await listo();
+	await tabularHasta('button', 'Texto / datos');
+	await p.keyboard.press('Space');
+	assert.equal(await p.getByRole('button', { name: 'Texto / datos', exact: true }).getAttribute('aria-pressed'), 'true');
+	await tabularHasta('#qr-texto');
+	await p.keyboard.type('Banco Pichincha');
+	await p.getByRole('img', { name: 'Código QR' }).waitFor();
+	await tabularHasta('button', 'Descargar imagen');
+	const [descarga] = await Promise.all([p.waitForEvent('download'), p.keyboard.press('Enter')]);
+	assert.equal(descarga.suggestedFilename(), 'qr-rendopak.png');
 });
