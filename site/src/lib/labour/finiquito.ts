@@ -6,11 +6,11 @@ import {
 	liquidacionDeFiniquito,
 	tasasLegales,
 	type DatosFiniquito,
-	type ResultadoLiquidacion,
-	type TasasLegales
+	type ResultadoLiquidacion
 } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
 import { estadoLiquidacion } from './liquidacion';
+import { tasasDe } from './registros';
 
 export const FALTANTE_FINIQUITO = 'Pon el trabajador, el sueldo y las dos fechas.';
 export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
@@ -68,9 +68,6 @@ export function formularioInicial(
 		tasas: { ...tasasLegales() }
 	};
 }
-
-/** The rates a record is computed with: its own, or the year's for a record without them. */
-export const tasasDe = (f: DatosFiniquito): TasasLegales => f.tasas ?? tasasLegales();
 
 /** What the preview shows while the amounts cannot be computed. */
 export function resultadoVacio(): ResultadoLiquidacion {

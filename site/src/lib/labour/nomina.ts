@@ -33,9 +33,6 @@ export function empresaDeEmisor(emisor: { nombre?: string } | null): string {
 	return nombre.trim() === '' ? '' : nombre;
 }
 
-/** The rates a statement is computed with: its own, or the year's for a record without them. */
-export const tasasDe = (form: DatosNomina) => form.tasas ?? tasasLegales();
-
 export function estadoNomina(form: DatosNomina): EstadoPagina {
 	const listo = form.empleado.trim() !== '' && aNumero(form.sueldo) > 0;
 	return listo ? { listo } : { listo, faltante: FALTANTE_NOMINA };

@@ -25,6 +25,7 @@ import {
 	type TasasLegales
 } from '$lib/engine';
 import { pdfHojaDeVida } from '$lib/engine/cv';
+import { tasasDe } from '$lib/labour/registros';
 import {
 	CLAVE_CATALOGOS,
 	CLAVE_COBROS,
@@ -83,9 +84,6 @@ const cuenta = (v: unknown): number => (Array.isArray(v) ? v.length : 0);
 const conComa = (v: unknown): string => (texto(v) !== '' ? `${texto(v)}, ` : '');
 const o = (v: unknown, si: string): string => (texto(v) !== '' ? texto(v) : si);
 const dinero = (v: unknown): string => dineroPantalla(aNumero(v as number | string));
-
-/** Labour records carry the rates they were computed with once that was kept; older ones use today's. */
-const tasasDe = (r: { tasas?: TasasLegales }, actuales: TasasLegales): TasasLegales => r.tasas ?? actuales;
 
 interface Tipo<K extends ClaveHistorial> {
 	titulo: (r: Registro<K>) => string;
