@@ -6,13 +6,26 @@ ROOT=$PWD
 OUT=$ROOT/build/test-results
 rm -rf "$OUT" && mkdir -p "$OUT"
 passed=0 failed=0 broken=()
+tiempos=()
 
 add() { passed=$((passed + $1)); failed=$((failed + $2)); }
+
+# "== name" opens a stage; the next one (or the end) closes it with its wall time, so logs show where time goes.
+etapa_nombre='' etapa_inicio=0
+etapa() {
+  local ahora; ahora=$(date +%s)
+  if [ -n "$etapa_nombre" ]; then
+    echo "-- $etapa_nombre: $((ahora - etapa_inicio)) s"
+    tiempos+=("$(printf '%5d s  %s' $((ahora - etapa_inicio)) "$etapa_nombre")")
+  fi
+  etapa_nombre=${1:-} etapa_inicio=$ahora
+  [ -z "$etapa_nombre" ] || echo "== $etapa_nombre"
+}
 
 # ctest: counts from its closing line "NN% tests passed, F tests failed out of T".
 run_ctest() {
   local name=$1 dir=$2 log=$OUT/$1.log
-  echo "== $name"
+  etapa "$name"
   (cd "$dir" && ctest --output-on-failure --timeout 300 ${3:-}) 2>&1 | tee "$log"
   local line t f
   line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
@@ -25,10 +38,11 @@ run_ctest() {
 run_ctest engine build/native
 
 # A short fuzzing run over every engine export; one test in the totals.
-echo "== engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)"
+etapa "engine fuzzing: sanitizer build"
 mkdir -p build/fuzz/corpus
 if flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
      cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &&
+   etapa "engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)" &&
    build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=30 -print_final_stats=1 \
      build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzz.log" 2>&1; then
   echo "$(grep -E '^stat::number_of_executed_units' "$OUT/fuzz.log" | awk '{print $2}') inputs, no failure"
@@ -39,7 +53,7 @@ else
   add 0 1
 fi
 
-echo "== site (vitest)"
+etapa "site (vitest)"
 (cd site && npx vitest run --reporter=default --reporter=json --outputFile="$OUT/vitest.json") 2>&1 | tee "$OUT/vitest.log"
 if [ -s "$OUT/vitest.json" ]; then
   read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests)' "$OUT/vitest.json")
@@ -49,7 +63,7 @@ else
   broken+=(vitest)
 fi
 
-echo "== end to end (Playwright, Chromium)"
+etapa "end to end (Playwright, Chromium)"
 (cd site && node --test --test-concurrency=1 \
    --test-reporter=spec --test-reporter-destination=stdout \
    --test-reporter=tap --test-reporter-destination="$OUT/e2e.tap" e2e/) 2>&1 | tee "$OUT/e2e.log"
@@ -63,7 +77,7 @@ run_ctest host build/host
 
 # The Debian package of the host built above: lintian's verdict counts as one test; then it is
 # installed with apt, started from its menu entry and removed (host/deb, needs root).
-echo "== Debian package (make deb, lintian, apt)"
+etapa "Debian package (make deb, lintian, apt)"
 if make --no-print-directory -o host deb >"$OUT/deb.log" 2>&1; then
   tail -1 "$OUT/deb.log"
   add 1 0
@@ -79,6 +93,10 @@ else
   echo "make deb FAILED (build/test-results/deb.log)"
   add 0 1
 fi
+
+etapa
+echo "Wall time per stage:"
+printf '%s\n' "${tiempos[@]}"
 
 if [ ${#broken[@]} -gt 0 ]; then
   echo "Suites that did not report: ${broken[*]}"
