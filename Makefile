@@ -52,7 +52,8 @@ engine-wasm: deps
 	flock $(BUILD)/.wasm.lock bash -c '\
 	  emcmake cmake -S engine -B $(BUILD)/wasm -DCMAKE_BUILD_TYPE=Release >/dev/null && \
 	  cmake --build $(BUILD)/wasm -j $(JOBS) && mkdir -p $(dir $(WASM_JS)) && \
-	  { cmp -s $(BUILD)/wasm/rendopak-engine.js $(WASM_JS) || cp $(BUILD)/wasm/rendopak-engine.js $(WASM_JS); }'
+	  for f in rendopak-engine.js rendopak-engine.wasm; do \
+	    cmp -s $(BUILD)/wasm/$$f $(dir $(WASM_JS))$$f || cp $(BUILD)/wasm/$$f $(dir $(WASM_JS))$$f; done'
 
 site: engine-wasm
 	flock $(BUILD)/.site.lock bash -c 'cd site && npm run build'
@@ -96,4 +97,4 @@ deb: host
 	bash scripts/build-deb.sh
 
 clean:
-	rm -rf $(BUILD) $(SITE_OUT) site/.svelte-kit $(WASM_JS)
+	rm -rf $(BUILD) $(SITE_OUT) site/.svelte-kit $(WASM_JS) $(WASM_JS:.js=.wasm)

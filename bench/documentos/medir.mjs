@@ -2,18 +2,18 @@
 // page), and pdfProforma generation for 1, 50 and 200 rows (how it grows),
 // median and p99. Run after `make site`: node bench/documentos/medir.mjs
 import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
 import { abrir } from '../../site/e2e/navegador.mjs';
+import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
-const motorJs = await readFile(
-	fileURLToPath(new URL('../../site/src/lib/engine/wasm/rendopak-engine.js', import.meta.url))
-);
+const motorJs = await readFile(archivoJs);
+const motorWasm = await readFile(archivoWasm);
 
 const b = await abrir();
 try {
 	const p = b.pagina;
 	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
 	await p.route('**/__bench/motor.js', (r) => r.fulfill({ body: motorJs, contentType: 'text/javascript' }));
+	await p.route('**/__bench/rendopak-engine.wasm', (r) => r.fulfill({ body: motorWasm, contentType: 'application/wasm' }));
 	await p.goto(b.url + '/proforma/');
 	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 

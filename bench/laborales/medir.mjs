@@ -2,18 +2,18 @@
 // change makes (JSON in and out, as the page makes it) and each PDF's generation,
 // median and p99. Run after `make site`: node bench/laborales/medir.mjs
 import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
 import { abrir } from '../../site/e2e/navegador.mjs';
+import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
-const motorJs = await readFile(
-	fileURLToPath(new URL('../../site/src/lib/engine/wasm/rendopak-engine.js', import.meta.url))
-);
+const motorJs = await readFile(archivoJs);
+const motorWasm = await readFile(archivoWasm);
 
 const b = await abrir();
 try {
 	const p = b.pagina;
 	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
 	await p.route('**/__bench/motor.js', (r) => r.fulfill({ body: motorJs, contentType: 'text/javascript' }));
+	await p.route('**/__bench/rendopak-engine.wasm', (r) => r.fulfill({ body: motorWasm, contentType: 'application/wasm' }));
 	await p.goto(b.url + '/');
 	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 

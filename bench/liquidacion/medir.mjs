@@ -2,12 +2,11 @@
 // and out, as the page makes it), the whole keystroke to updated total through the
 // page, and pdfLiquidacion generation. Run after `make site`: node bench/liquidacion/medir.mjs
 import { readFile } from 'node:fs/promises';
-import { fileURLToPath } from 'node:url';
 import { abrir } from '../../site/e2e/navegador.mjs';
+import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
-const motorJs = await readFile(
-	fileURLToPath(new URL('../../site/src/lib/engine/wasm/rendopak-engine.js', import.meta.url))
-);
+const motorJs = await readFile(archivoJs);
+const motorWasm = await readFile(archivoWasm);
 
 const b = await abrir();
 try {
@@ -15,6 +14,7 @@ try {
 	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
 	// The same module the site bundles, under an address of the served origin.
 	await p.route('**/__bench/motor.js', (r) => r.fulfill({ body: motorJs, contentType: 'text/javascript' }));
+	await p.route('**/__bench/rendopak-engine.wasm', (r) => r.fulfill({ body: motorWasm, contentType: 'application/wasm' }));
 	await p.goto(b.url + '/liquidacion/');
 	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 

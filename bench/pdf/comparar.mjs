@@ -5,12 +5,12 @@
 // Run after `make engine-wasm`: node bench/pdf/comparar.mjs
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
+import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
 import { deflateSync } from 'node:zlib';
 
 const raiz = new URL('../../', import.meta.url);
-const { default: crearMotor } = await import(fileURLToPath(new URL('site/src/lib/engine/wasm/rendopak-engine.js', raiz)));
 const { jsPDF } = createRequire(fileURLToPath(new URL('site/package.json', raiz)))('jspdf');
-const motor = await crearMotor();
+const motor = await crearMotorNode();
 
 // ---- inputs ----------------------------------------------------------------
 

@@ -1,11 +1,9 @@
 // The per-keystroke path in WebAssembly under Node: JSON.stringify of the
 // arguments, the module's llamarJson, JSON.parse of the answer (as motor.ts does).
 // Run after `make engine-wasm`: node engine/bench/wasm_llamada.mjs
-import { fileURLToPath } from 'node:url';
 
-const ruta = fileURLToPath(new URL('../../site/src/lib/engine/wasm/rendopak-engine.js', import.meta.url));
-const { default: crearMotor } = await import(ruta);
-const motor = await crearMotor();
+import { crearMotorNode } from '../wasm/motor-node.mjs';
+const motor = await crearMotorNode();
 
 function llamar(nombre, ...args) {
 	const r = JSON.parse(motor.llamarJson(nombre, JSON.stringify(args)));

@@ -2,11 +2,11 @@
 // drawn by a pen on a 320 × 120 canvas (the pad's size, width and ink) and made
 // small as the pad hands them over, an issuer logo, 1000 cash-book entries.
 // Used by the browser and the desktop window tests alike.
-import crearMotor from '../src/lib/engine/wasm/rendopak-engine.js';
+import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
 
 let motor;
 async function compactar(url) {
-	motor ??= await crearMotor();
+	motor ??= await crearMotorNode();
 	const r = JSON.parse(motor.llamarJson('firmaCompacta', JSON.stringify([url])));
 	if (r.error) throw new Error(r.error);
 	return r.ok;

@@ -8,7 +8,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import crearMotor from '../src/lib/engine/wasm/rendopak-engine.js';
+import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
 import { abrir } from './navegador.mjs';
 import { escribirClave, leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
@@ -24,7 +24,7 @@ let carpeta;
 let motor;
 
 before(async () => {
-	motor = await crearMotor();
+	motor = await crearMotorNode();
 	b = await abrir();
 	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-fin-'));
 	await b.contexto.addInitScript(() => {

@@ -1,13 +1,27 @@
 // Loads the engine once; afterwards every call is synchronous.
 import crearMotor, { type ModuloMotor } from './wasm/rendopak-engine.js';
+import direccionWasm from './wasm/rendopak-engine.wasm?url';
 
 let modulo: ModuloMotor | null = null;
 let carga: Promise<ModuloMotor> | null = null;
 
 export function cargarMotor(): Promise<ModuloMotor> {
 	if (modulo) return Promise.resolve(modulo);
-	carga ??= crearMotor().then((m) => (modulo = m));
+	carga ??= opcionesDeCarga()
+		.then(crearMotor)
+		.then((m) => (modulo = m));
 	return carga;
+}
+
+// The browser fetches the module as its own file and compiles it while it arrives.
+// Node (unit tests and the pre-rendering of pages, both run from the site folder)
+// reads the file from the sources.
+async function opcionesDeCarga(): Promise<Record<string, unknown>> {
+	if (import.meta.env.SSR) {
+		const { readFile } = await import('node:fs/promises');
+		return { wasmBinary: await readFile('src/lib/engine/wasm/rendopak-engine.wasm') };
+	}
+	return { locateFile: () => direccionWasm };
 }
 
 export function motorListo(): boolean {
