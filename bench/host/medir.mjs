@@ -28,15 +28,20 @@ function descendientes(raiz) {
   return todos;
 }
 
+// PSS in MiB of all the processes, and by kind of process (window, WebKitWebProcess, ...).
 function pssMiB(pid) {
   let kb = 0;
+  const porProceso = {};
   for (const p of descendientes(pid)) {
     try {
       const m = /^Pss:\s+(\d+) kB/m.exec(readFileSync(`/proc/${p}/smaps_rollup`, 'utf8'));
-      if (m) kb += Number(m[1]);
+      if (!m) continue;
+      kb += Number(m[1]);
+      const nombre = p === pid ? 'ventana' : readFileSync(`/proc/${p}/comm`, 'utf8').trim();
+      porProceso[nombre] = (porProceso[nombre] || 0) + Number(m[1]) / 1024;
     } catch {}
   }
-  return kb / 1024;
+  return { total: kb / 1024, porProceso };
 }
 
 async function medirRendoPak(xvfb) {
@@ -47,7 +52,8 @@ async function medirRendoPak(xvfb) {
     const carga = await v.esperar(`const n = performance.getEntriesByType('navigation')[0];
       return n && n.loadEventEnd > 0 && performance.timeOrigin + n.loadEventEnd`);
     await asentar();
-    return { ms: carga - inicio, pss: pssMiB(v.proc.pid) };
+    const m = pssMiB(v.proc.pid);
+    return { ms: carga - inicio, pss: m.total, procesos: m.porProceso };
   } finally {
     await v.cerrar();
     borrarCarpetas(carpetas);
@@ -63,7 +69,8 @@ async function medirVacia(xvfb) {
   try {
     const us = await esperarQue(() => Number(/cargada (\d+)/.exec(salida)?.[1]), { descripcion: 'la ventana vacía' });
     await asentar();
-    return { ms: us / 1000 - inicio, pss: pssMiB(p.pid) };
+    const m = pssMiB(p.pid);
+    return { ms: us / 1000 - inicio, pss: m.total, procesos: m.porProceso };
   } finally {
     try { process.kill(-p.pid, 'SIGTERM'); } catch {}
     await new Promise((r) => (p.exitCode !== null ? r() : p.once('exit', r)));
@@ -91,6 +98,12 @@ const fila = (nombre, xs) =>
 console.log(`host: inicio → evento load y PSS de todos los procesos tras cargar (mediana de ${rondas}, Xvfb)`);
 console.log(fila('RendoPak (rendopak://app/)', r.rendopak));
 console.log(fila('WebKitGTK vacía', r.vacia));
+const desglose = (xs) => {
+  const nombres = [...new Set(xs.flatMap((x) => Object.keys(x.procesos)))].sort();
+  return nombres.map((n) => `${n} ${mediana(xs.map((x) => x.procesos[n] || 0)).toFixed(0)}`).join(', ');
+};
+console.log(`  por proceso, MiB PSS: RendoPak: ${desglose(r.rendopak)}`);
+console.log(`  por proceso, MiB PSS: vacía:    ${desglose(r.vacia)}`);
 
 const fuente = readFileSync(tabla, 'utf8');
 const m = /totalesTabla\(\) \{ return \{(\d+), (\d+), (\d+)\}/.exec(fuente);

@@ -2,9 +2,11 @@
 #include "plataforma.hpp"
 
 #include <cstdio>
+#include <malloc.h>
 #include <cstring>
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   rendopak::OpcionesPlataforma opciones;
   // The program takes no arguments; the only one understood is the WebDriver's.
   for (int i = 1; i < argc; ++i)

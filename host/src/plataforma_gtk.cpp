@@ -218,6 +218,10 @@ private:
     webkit_settings_set_enable_developer_extras(ajustes_, FALSE);
     // PDFs are opened in a new window after they are generated, possibly after the click's gesture expired.
     webkit_settings_set_javascript_can_open_windows_automatically(ajustes_, TRUE);
+    // Composited layers are painted through GL; without a GPU (Mesa's software renderer) every
+    // layer's texture sits in the web process: ~110 MiB more on the home page. The pages are
+    // forms and previews, which paint fine without compositing.
+    webkit_settings_set_hardware_acceleration_policy(ajustes_, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
     contenido_ = nuevoContenido();
     // Only the main view, which shows nothing but the site, can reach the store.
