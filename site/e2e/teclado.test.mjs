@@ -1,0 +1,410 @@
+// Every tool from the keyboard alone: fields reached with Tab (each with a visible
+// focus ring), values typed, switches, lists, tabs, kind buttons, row buttons and
+// date fields worked with Space, Enter and the arrows, and the result reached: the
+// figure shown, the PDF downloaded with Enter, the record saved. Signature pads are
+// left empty, as a keyboard user leaves them: the document is finished all the same.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { abrir } from './navegador.mjs';
+import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDocumento, sinGuiaNiCompartir, VISTA } from './documento.mjs';
+
+let b;
+let p;
+let carpeta;
+
+before(async () => {
+	b = await abrir();
+	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-teclado-'));
+	await sinGuiaNiCompartir(b.contexto);
+	await b.contexto.addInitScript(() => {
+		// Links opened by the page are noted instead of opened.
+		window.open = (url) => {
+			window.__abiertos = [...(window.__abiertos ?? []), String(url)];
+			return null;
+		};
+	});
+	await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
+	p = b.pagina;
+	await p.goto(`${b.url}/`);
+	await listo();
+});
+after(async () => {
+	await b?.cerrar();
+	if (carpeta) await rm(carpeta, { recursive: true, force: true });
+});
+
+const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+
+/** What has focus: whether it is `objetivo` ('#id' or { boton: accessible name }) and shows a ring. */
+const enFoco = (objetivo) =>
+	p.evaluate((o) => {
+		const e = document.activeElement;
+		if (!e || e === document.body) return { es: false };
+		const nombre = (e.getAttribute('aria-label') ?? e.textContent).trim().replace(/\s+/g, ' ');
+		const es = typeof o === 'string' ? e.matches(o) : e.matches('button, a') && nombre === o.boton;
+		const s = getComputedStyle(e);
+		const anillo = e.matches(':focus-visible') && ((s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) || s.boxShadow !== 'none');
+		return { es, anillo, quien: `${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''} "${nombre.slice(0, 40)}"` };
+	}, objetivo);
+
+/** Moves focus with Tab (Shift+Tab when `atras`) until it is on `objetivo`; the element must show its focus ring. */
+async function irA(objetivo, atras = false) {
+	for (let i = 0; i < 120; i++) {
+		const f = await enFoco(objetivo);
+		if (f.es) {
+			assert.ok(f.anillo, `${f.quien}: sin anillo de foco visible`);
+			return;
+		}
+		await p.keyboard.press(atras ? 'Shift+Tab' : 'Tab');
+	}
+	assert.fail(`${JSON.stringify(objetivo)} no se alcanza con Tab`);
+}
+
+/** Tab to a field, select what it holds and type over it. */
+async function escribir(id, texto) {
+	await irA(id);
+	await p.keyboard.press('ControlOrMeta+A');
+	await p.keyboard.type(texto);
+}
+
+/** Day, month and year in the order the browser's date field shows them. */
+let ordenFecha;
+async function fecha(id, iso) {
+	ordenFecha ??= await p.evaluate(() =>
+		new Intl.DateTimeFormat(navigator.language)
+			.formatToParts(new Date(2020, 0, 2))
+			.map((x) => x.type)
+			.filter((t) => t === 'day' || t === 'month' || t === 'year')
+	);
+	const [anio, mes, dia] = iso.split('-');
+	await irA(id);
+	for (const parte of ordenFecha) await p.keyboard.type({ day: dia, month: mes, year: anio }[parte]);
+	assert.equal(await p.inputValue(id), iso, id);
+}
+
+/** Opens a list with Enter, walks it with the arrow until `etiqueta` is lit, takes it with Enter. */
+async function elegir(id, etiqueta) {
+	await irA(id);
+	await p.keyboard.press('Enter');
+	const lista = p.getByRole('listbox');
+	await lista.waitFor();
+	const vistas = [];
+	for (let i = 0; i < 20; i++) {
+		const lit = await p.evaluate(() => document.querySelector('[role="option"][data-highlighted]')?.textContent.trim() ?? null);
+		if (lit === etiqueta) break;
+		vistas.push(lit);
+		await p.keyboard.press('ArrowDown');
+	}
+	assert.ok(vistas.length < 20, `${id}: "${etiqueta}" no está entre ${JSON.stringify([...new Set(vistas)])}`);
+	await p.keyboard.press('Enter');
+	await lista.waitFor({ state: 'detached' });
+	// The choice shows on the trigger, which has the focus back.
+	assert.equal((await p.locator(id).innerText()).trim(), etiqueta);
+	assert.ok((await enFoco(id)).es, `${id}: el foco no vuelve a la lista`);
+}
+
+/** A switch turned with Space; it must now read `queda`. */
+async function interruptor(id, queda = true) {
+	await irA(id);
+	await p.keyboard.press('Space');
+	assert.equal(await p.getAttribute(id, 'aria-checked'), String(queda), id);
+}
+
+/** A button pressed with `tecla` (Enter or Space), reached backwards when `atras`. */
+async function pulsar(nombre, tecla = 'Enter', atras = false) {
+	await irA({ boton: nombre }, atras);
+	await p.keyboard.press(tecla);
+}
+
+/** The page itself moved the focus to `id`, with its ring showing. */
+async function foco(id) {
+	await p.waitForFunction((s) => document.activeElement?.matches(s), id);
+	assert.ok((await enFoco(id)).anillo, `${id}: sin anillo de foco visible`);
+}
+
+/** A choice among buttons (aria-pressed) taken with Space. */
+async function opcion(nombre) {
+	await pulsar(nombre, 'Space');
+	assert.equal(await p.getByRole('button', { name: nombre, exact: true }).getAttribute('aria-pressed'), 'true', nombre);
+}
+
+/** Runs one step of a table row: [kind, target, value]. */
+function paso([clase, objetivo, valor]) {
+	switch (clase) {
+		case 'escribir':
+			return escribir(objetivo, valor);
+		case 'fecha':
+			return fecha(objetivo, valor);
+		case 'elegir':
+			return elegir(objetivo, valor);
+		case 'interruptor':
+			return interruptor(objetivo, valor ?? true);
+		case 'opcion':
+			return opcion(objetivo);
+		case 'pulsar':
+			return pulsar(objetivo, 'Enter', valor === 'atras');
+		case 'foco':
+			return foco(objetivo);
+	}
+	throw new Error(clase);
+}
+
+/** A download started by Enter on `nombre`: its suggested name and, for a PDF, its text with blanks made single. */
+async function descargarCon(nombre, archivo) {
+	await irA({ boton: nombre });
+	const [d] = await Promise.all([p.waitForEvent('download'), p.keyboard.press('Enter')]);
+	const ruta = join(carpeta, archivo);
+	await d.saveAs(ruta);
+	const texto = archivo.endsWith('.pdf')
+		? execFileSync('pdftotext', ['-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' })
+		: await readFile(ruta, 'utf8');
+	return { nombre: d.suggestedFilename(), texto: texto.replace(/\s+/g, ' ') };
+}
+
+/** Goes to a tool from the search (Ctrl+K, its name typed, the arrow down to its link, Enter). */
+async function abrirConTeclado(ruta, busqueda) {
+	// The shortcut is off while typing in a field: Tab away from one first.
+	for (let i = 0; i < 10 && (await p.evaluate(() => document.activeElement?.matches('input, textarea'))); i++) await p.keyboard.press('Tab');
+	await p.keyboard.press('ControlOrMeta+K');
+	await p.getByRole('dialog').waitFor();
+	await p.keyboard.type(busqueda);
+	let hallada = false;
+	for (let i = 0; i < 10 && !hallada; i++) {
+		await p.keyboard.press('ArrowDown');
+		hallada = await p.evaluate((r) => document.activeElement?.getAttribute('href')?.replace(/\/$/, '') === r, `/${ruta}`);
+	}
+	assert.ok(hallada, `"${busqueda}" no lleva a /${ruta}`);
+	await p.keyboard.press('Enter');
+	await p.waitForFunction((r) => location.pathname === r, `/${ruta}/`);
+	await p.getByRole('dialog').waitFor({ state: 'detached' });
+	await listo();
+}
+
+const texto = (selector) => p.locator(selector).first().innerText();
+
+// Record pages: the steps in the order Tab meets their fields, what the result or
+// preview then shows, the PDF's name and a text it holds, and fields of the record saved.
+const DOCUMENTOS = [
+	{
+		ruta: 'liquidacion',
+		busqueda: 'Liquidación',
+		clave: 'rendopak:liquidaciones',
+		pasos: [
+			['escribir', '#liq-sueldo', '800'],
+			['elegir', '#liq-motivo', 'Despido intempestivo'],
+			['fecha', '#liq-ingreso', '2020-03-01'],
+			['fecha', '#liq-salida', '2025-02-28'],
+			['elegir', '#liq-region', 'Costa / Galápagos'],
+			['escribir', '#liq-vacaciones', '5'],
+			['interruptor', '#liq-decimosMensualizados']
+		],
+		vista: ['[data-guia="resultado"] [data-prueba="total"]', '$8.320,92'],
+		pdf: ['liquidacion-rendopak.pdf', 'Sueldo: $ 800.00'],
+		registro: { sueldo: 800, motivo: 'despido_intempestivo', region: 'costa_galapagos', fechaIngreso: '2020-03-01', fechaSalida: '2025-02-28', diasVacacionesGozados: 5, decimosMensualizados: true }
+	},
+	{
+		ruta: 'horas-extra',
+		busqueda: 'horas extra',
+		clave: 'rendopak:horas',
+		pasos: [
+			['escribir', '#he-sueldo', '480'],
+			['escribir', '#he-diurnas', '10'],
+			['escribir', '#he-nocturnas', '2'],
+			['escribir', '#he-extraordinarias', '4']
+		],
+		// An hour is 480 / 240 = $2: 10 × 3 + 2 × 4 + 4 × 4.
+		vista: ['[data-prueba="total"]', '$54,00'],
+		pdf: ['horas-extra-rendopak.pdf', '480.00'],
+		registro: { sueldo: 480, suplementariasDiurnas: 10, suplementariasNocturnas: 2, extraordinarias: 4 }
+	},
+	{
+		ruta: 'nomina',
+		busqueda: 'Nómina',
+		clave: 'rendopak:nominas',
+		pasos: [
+			['escribir', '#nom-empresa', 'Tienda Ana'],
+			['escribir', '#nom-periodo', 'Junio 2026'],
+			['escribir', '#nom-empleado', 'Rosa Paz'],
+			['escribir', '#nom-sueldo', '600'],
+			['escribir', '#nom-anticipos', '20'],
+			['interruptor', '#nom-fondos']
+		],
+		// 600 less 9.45% and the advance; the reserve funds are the employer's, beside it.
+		vista: [`${VISTA} [data-prueba="neto"]`, '$ 523.30'],
+		pdf: ['rol-de-pagos-rendopak.pdf', 'Rosa Paz'],
+		registro: { empresa: 'Tienda Ana', periodo: 'Junio 2026', empleado: 'Rosa Paz', sueldo: 600, anticipos: 20, fondosReserva: true }
+	},
+	{
+		ruta: 'finiquito',
+		clave: 'rendopak:finiquitos',
+		pasos: [
+			['escribir', '#fin-empleador', 'Tienda Ana'],
+			['escribir', '#fin-trabajador', 'Luis Mora'],
+			['escribir', '#fin-sueldo', '500'],
+			['elegir', '#fin-motivo', 'Despido intempestivo'],
+			['fecha', '#fin-ingreso', '2023-02-01'],
+			['fecha', '#fin-salida', '2026-06-30'],
+			['fecha', '#fin-fecha', '2026-07-01'],
+			['interruptor', '#fin-fondosMensualizados']
+		],
+		vista: [`${VISTA} [data-prueba="total"]`, '$3.363,91'],
+		pdf: ['acta-finiquito-rendopak.pdf', 'Luis Mora'],
+		registro: { empleador: 'Tienda Ana', trabajador: 'Luis Mora', sueldo: 500, motivo: 'despido_intempestivo', fechaIngreso: '2023-02-01', fechaSalida: '2026-06-30', fecha: '2026-07-01', fondosMensualizados: true, firmaEmpleador: '', firmaTrabajador: '' }
+	},
+	{
+		ruta: 'proforma',
+		pasos: [
+			['escribir', '#pro-nombre', 'Tienda Ana'],
+			['escribir', '#pro-cliente-nombre', 'Hotel Sol'],
+			['escribir', '#pro-item-0-descripcion', 'Silla'],
+			['escribir', '#pro-item-0-cantidad', '2'],
+			['escribir', '#pro-item-0-precio', '10'],
+			// A new row takes the focus; a removed one hands it to the row before.
+			['pulsar', 'Agregar', 'atras'],
+			['foco', '#pro-item-1-descripcion'],
+			['escribir', '#pro-item-1-descripcion', 'Mesa'],
+			['escribir', '#pro-item-1-precio', '5'],
+			['pulsar', 'Agregar', 'atras'],
+			['foco', '#pro-item-2-descripcion'],
+			['pulsar', 'Eliminar ítem 3'],
+			['foco', '#pro-item-1-descripcion'],
+			['interruptor', '#pro-con-iva', false],
+			['escribir', '#pro-notas', 'Entrega\nen 3 días']
+		],
+		clave: 'rendopak:proformas',
+		vista: [`${VISTA} [data-prueba="total"]`, '$ 25.00'],
+		pdf: ['proforma-rendopak.pdf', 'Hotel Sol'],
+		registro: { cliente: { nombre: 'Hotel Sol', identificacion: '', direccion: '' }, items: [{ descripcion: 'Silla', cantidad: 2, precio: 10 }, { descripcion: 'Mesa', cantidad: 1, precio: 5 }], conIva: false, notas: 'Entrega\nen 3 días', firma: '' }
+	},
+	{
+		ruta: 'contrato',
+		busqueda: 'Contratos',
+		pasos: [
+			['opcion', 'Servicios'],
+			['escribir', '#con-a-nombre', 'Tienda Ana'],
+			['escribir', '#con-b-nombre', 'Pedro Gil'],
+			['escribir', '#con-objeto', 'Transporte'],
+			['escribir', '#con-honorarios', '300'],
+			['escribir', '#con-ciudad', 'Quito'],
+			['fecha', '#con-fecha', '2026-06-06']
+		],
+		clave: 'rendopak:contratos',
+		vista: [`${VISTA} [data-prueba="titulo"]`, 'CONTRATO DE PRESTACIÓN DE SERVICIOS PROFESIONALES'],
+		pdf: ['contrato-rendopak.pdf', 'Pedro Gil'],
+		registro: { tipo: 'servicios', ciudad: 'Quito', fecha: '2026-06-06', firmaA: '', firmaB: '' }
+	},
+	{
+		ruta: 'carta',
+		busqueda: 'Carta de renuncia',
+		pasos: [
+			['elegir', '#car-tipo', 'Aviso de desahucio'],
+			['escribir', '#car-trabajador', 'Ana Ruiz'],
+			['escribir', '#car-cargo', 'Bodeguera'],
+			['escribir', '#car-empresa', 'Don Lucho'],
+			['fecha', '#car-fecha', '2026-06-05'],
+			['fecha', '#car-ultimo-dia', '2026-06-30'],
+			['interruptor', '#car-agradecimiento', false]
+		],
+		clave: 'rendopak:cartas',
+		vista: [`${VISTA} [data-prueba="titulo"]`, 'AVISO DE DESAHUCIO'],
+		pdf: ['carta-rendopak.pdf', 'Ana Ruiz'],
+		registro: { tipo: 'desahucio', trabajador: 'Ana Ruiz', empresa: 'Don Lucho', fecha: '2026-06-05', ultimoDia: '2026-06-30', agradecimiento: false, firma: '' }
+	},
+	{
+		ruta: 'pagare',
+		busqueda: 'Pagaré',
+		pasos: [
+			['escribir', '#pag-monto', '1500'],
+			['escribir', '#pag-deudor', 'Juan Paz'],
+			['escribir', '#pag-acreedor', 'Tienda Ana'],
+			['fecha', '#pag-emision', '2026-06-11'],
+			['fecha', '#pag-vencimiento', '2026-12-11'],
+			['escribir', '#pag-interes', '1.5']
+		],
+		clave: 'rendopak:pagares',
+		vista: [`${VISTA} [data-prueba="cifras"]`, '$ 1500.00'],
+		pdf: ['pagare-rendopak.pdf', 'Juan Paz'],
+		registro: { monto: 1500, deudor: 'Juan Paz', acreedor: 'Tienda Ana', fechaEmision: '2026-06-11', fechaVencimiento: '2026-12-11', interes: 1.5, firma: '' }
+	},
+	{
+		ruta: 'catalogo',
+		busqueda: 'Catálogo',
+		pasos: [
+			['escribir', '#cat-nombre', 'Panadería Sol'],
+			['escribir', '#cat-titulo', 'Lista de julio'],
+			['escribir', '#cat-producto-0-nombre', 'Pan'],
+			['escribir', '#cat-producto-0-precio', '0.25'],
+			['pulsar', 'Agregar producto'],
+			['foco', '#cat-producto-1-nombre'],
+			['escribir', '#cat-producto-1-nombre', 'Torta'],
+			['escribir', '#cat-producto-1-precio', '12'],
+			['pulsar', 'Agregar producto'],
+			['foco', '#cat-producto-2-nombre'],
+			['pulsar', 'Quitar producto 3', 'atras'],
+			['foco', '#cat-producto-1-nombre']
+		],
+		clave: 'rendopak:catalogos',
+		vista: [`${VISTA} [data-prueba="productos"]`, /^Producto \/ servicio\s+Precio\s+Pan\s+\$ 0\.25\s+Torta\s+\$ 12\.00$/],
+		pdf: ['catalogo-rendopak.pdf', 'LISTA DE JULIO'],
+		registro: { titulo: 'Lista de julio', items: [{ nombre: 'Pan', descripcion: '', precio: 0.25 }, { nombre: 'Torta', descripcion: '', precio: 12 }] }
+	},
+	{
+		ruta: 'cobro',
+		busqueda: 'Carta de cobro',
+		pasos: [
+			['escribir', '#cob-acreedor', 'Tienda Ana'],
+			['escribir', '#cob-deudor', 'Comercial Pinto'],
+			['escribir', '#cob-monto', '840'],
+			['fecha', '#cob-vencimiento', '2026-05-30'],
+			['escribir', '#cob-concepto', 'Factura 120'],
+			['elegir', '#cob-tono', 'Firme']
+		],
+		clave: 'rendopak:cobros',
+		vista: [`${VISTA} [data-prueba="titulo"]`, 'NOTIFICACIÓN DE COBRO'],
+		pdf: ['carta-cobro-rendopak.pdf', 'Comercial Pinto'],
+		registro: { acreedor: 'Tienda Ana', deudor: 'Comercial Pinto', monto: 840, fechaVencimiento: '2026-05-30', concepto: 'Factura 120', tono: 'firme', firma: '' }
+	},
+	{
+		ruta: 'cv',
+		busqueda: 'Hoja de vida',
+		pasos: [
+			['opcion', 'Moderna'],
+			['escribir', '#cv-nombre', 'Eva Lara'],
+			['escribir', '#cv-profesion', 'Contadora'],
+			['escribir', '#cv-experiencia-0-cargo', 'Asistente'],
+			['pulsar', 'Agregar experiencia'],
+			['foco', '#cv-experiencia-1-cargo'],
+			['escribir', '#cv-experiencia-1-cargo', 'Contadora'],
+			['pulsar', 'Quitar experiencia 1', 'atras'],
+			['foco', '#cv-experiencia-0-cargo'],
+			['escribir', '#cv-idiomas', 'Español, Inglés']
+		],
+		clave: 'rendopak:cv',
+		vista: [`${VISTA} [data-prueba="experiencia"]`, 'Contadora'],
+		pdf: ['hoja-de-vida-rendopak.pdf', 'Eva Lara'],
+		registro: { plantilla: 'moderna', nombre: 'Eva Lara', profesion: 'Contadora', experiencia: [{ cargo: 'Contadora', empresa: '', periodo: '', descripcion: '' }], idiomas: ['Español', 'Inglés'] }
+	}
+];
+
+for (const d of DOCUMENTOS) {
+	test(`teclado: /${d.ruta} se llena, descarga su PDF y se guarda sin el mouse`, async () => {
+		const doc = paginaDocumento(p, b.url, d.ruta, d.clave);
+		await abrirConTeclado(d.ruta, d.busqueda ?? d.ruta);
+		for (const s of d.pasos) await paso(s);
+		const [selector, esperado] = d.vista;
+		await p.locator(selector).first().waitFor();
+		if (esperado instanceof RegExp) assert.match(await texto(selector), esperado);
+		else assert.equal(await texto(selector), esperado);
+		const pdf = await descargarCon('Descargar PDF', `${d.ruta}.pdf`);
+		assert.equal(pdf.nombre, d.pdf[0]);
+		assert.ok(pdf.texto.includes(d.pdf[1]), `${d.ruta}: el PDF no dice ${d.pdf[1]}`);
+		await pulsar('Guardar');
+		const [r] = await doc.esperarRegistros(1);
+		assert.deepEqual(Object.fromEntries(Object.keys(d.registro).map((k) => [k, r?.[k]])), d.registro);
+	});
+}
