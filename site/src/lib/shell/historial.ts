@@ -204,8 +204,8 @@ export function nombreRespaldo(ahora: Date = new Date()): string {
 	return `rendopak-respaldo-${ahora.toISOString().slice(0, 10)}.json`;
 }
 
-/** Files above this are refused before being read: a full store is far smaller. */
-export const TOPE_RESPALDO_BYTES = 32 * 1024 * 1024;
+/** Files above the store's limit are refused before being read. */
+export { TOPE_RESPALDO_BYTES } from '$lib/store/almacen';
 
 export interface Reemplazo {
 	clave: ClaveLista;

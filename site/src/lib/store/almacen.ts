@@ -171,27 +171,74 @@ function textoValido(clave: ClaveRespaldo, texto: string): boolean {
 	}
 }
 
+/** Backup texts longer than this are refused unread: a full store is far smaller. */
+export const TOPE_RESPALDO_BYTES = 32 * 1024 * 1024;
+/** Deeper than any record nests; deeper still would overflow the stack when written back. */
+const PROFUNDIDAD_RESPALDO = 40;
+const NOMBRES_PROHIBIDOS = new Set(['__proto__', 'constructor', 'prototype']);
+
+/**
+ * Whether a text that parsed as JSON nests no deeper than `PROFUNDIDAD_RESPALDO`
+ * and no object in it repeats a member (the parser would keep only the last one,
+ * dropping the other in silence) or has a member named like a prototype's.
+ * Scanned without recursion, so a hostile depth cannot overflow the stack.
+ */
+function estructuraSana(texto: string): boolean {
+	const pila: (Set<string> | null)[] = [];
+	for (let i = 0; i < texto.length; i++) {
+		const c = texto.charCodeAt(i);
+		if (c === 0x22) {
+			let fin = i + 1;
+			for (let d = texto.charCodeAt(fin); d !== 0x22; d = texto.charCodeAt(fin)) fin += d === 0x5c ? 2 : 1;
+			const nombres = pila.at(-1);
+			if (nombres) {
+				let k = fin + 1;
+				while (k < texto.length && ' \t\n\r'.includes(texto[k])) k++;
+				if (texto[k] === ':') {
+					const nombre = JSON.parse(texto.slice(i, fin + 1)) as string;
+					if (nombres.has(nombre) || NOMBRES_PROHIBIDOS.has(nombre)) return false;
+					nombres.add(nombre);
+				}
+			}
+			i = fin;
+		} else if (c === 0x7b || c === 0x5b) {
+			pila.push(c === 0x7b ? new Set() : null);
+			if (pila.length > PROFUNDIDAD_RESPALDO) return false;
+		} else if (c === 0x7d || c === 0x5d) {
+			pila.pop();
+		}
+	}
+	return true;
+}
+
 /**
  * The values a backup text holds (a full backup or its bare `data` object), by key
- * of `clavesRespaldo`; null when it is not JSON, not an object, or a present value
- * lacks its key's shape. Other members are left out.
+ * of `clavesRespaldo`; null when it is not JSON, not an object, holds none of those
+ * keys, or a present value lacks its key's shape: a list record without a text
+ * `id` too, since the history could neither delete nor undo it alone. Also null
+ * for a text over the size limit, nested past the depth limit, or with a repeated
+ * or prototype-named member anywhere. Other members are left out.
  */
 export function examinarRespaldo(texto: string): Partial<Record<ClaveRespaldo, unknown>> | null {
+	if (texto.length > TOPE_RESPALDO_BYTES) return null;
 	let raiz: unknown;
 	try {
 		raiz = JSON.parse(texto);
 	} catch {
 		return null;
 	}
+	if (!estructuraSana(texto)) return null;
 	const data = esObjeto(raiz) && raiz.data !== undefined && raiz.data !== null ? raiz.data : raiz;
 	if (!esObjeto(data)) return null;
 	const valores: Partial<Record<ClaveRespaldo, unknown>> = {};
 	for (const c of clavesRespaldo) {
 		if (!Object.hasOwn(data, c)) continue;
-		if (!formaValida(c, data[c])) return null;
-		valores[c] = data[c];
+		const v = data[c];
+		if (!formaValida(c, v)) return null;
+		if (c !== CLAVE_EMISOR && !(v as Record<string, unknown>[]).every((r) => typeof r.id === 'string')) return null;
+		valores[c] = v;
 	}
-	return valores;
+	return Object.keys(valores).length > 0 ? valores : null;
 }
 
 function idDe(r: unknown): unknown {
@@ -411,14 +458,14 @@ export class Almacen {
 	/**
 	 * Restores a backup text (a full backup or its bare `data` object). Each key of
 	 * `clavesRespaldo` present in it replaces the stored value whole; the others stay.
-	 * Nothing is written unless every present value has its key's shape, and the
+	 * Nothing is written unless `examinarRespaldo` accepts the whole text (a single
+	 * bad record refuses it all: restoring the rest would drop it unseen), and the
 	 * keys are written all or none.
 	 */
 	restaurarRespaldo(texto: string): Promise<Resultado> {
 		const data = examinarRespaldo(texto);
 		if (data === null) return Promise.resolve(fallo(MOTIVO_NO_ES_RESPALDO));
 		const presentes = clavesRespaldo.filter((c) => Object.hasOwn(data, c));
-		if (presentes.length === 0) return Promise.resolve(OK);
 		return this.#enOrden(async () => {
 			const cambios: Partial<Record<ClaveRespaldo, string>> = {};
 			for (const c of presentes) cambios[c] = JSON.stringify(data[c]);
