@@ -133,15 +133,25 @@ void bloqueFirma(Flujo& f, const BloqueFirma& b) {
 
   // Measure first: the block is reserved whole.
   aplicar(d, b.estiloNombre);
+  bool conLeyenda = false;
+  for (const auto& c : b.columnas) conLeyenda = conLeyenda || !c.leyenda.empty();
+  // A name longer than a page holds keeps the lines that fit, the last ending in "…".
+  const double sitio = f.limite() - f.arriba() - b.reglaBajoCursor - b.nombreBajoRegla - (conLeyenda ? b.leyendaBajoNombre : 0);
+  const std::size_t tope = 1 + static_cast<std::size_t>(std::max(0.0, sitio / pasoDe(b.estiloNombre)));
   std::vector<std::vector<std::string>> nombres;
   std::size_t masLineas = 1;
   for (const auto& c : b.columnas) {
-    nombres.push_back(d.dividirTexto(c.nombre, std::max(0.0, c.x2 - c.x1)));
+    const double ancho = std::max(0.0, c.x2 - c.x1);
+    auto lineas = d.dividirTexto(c.nombre, ancho);
+    if (lineas.size() > tope) {
+      const std::string ultima = ajustarLinea(d, lineas[tope - 1] + " " + lineas[tope], ancho);
+      lineas.resize(tope);
+      lineas.back() = ultima;
+    }
+    nombres.push_back(std::move(lineas));
     masLineas = std::max(masLineas, nombres.back().size());
   }
   const double ultimoNombre = b.nombreBajoRegla + pasoDe(b.estiloNombre) * static_cast<double>(masLineas - 1);
-  bool conLeyenda = false;
-  for (const auto& c : b.columnas) conLeyenda = conLeyenda || !c.leyenda.empty();
   const double fondo = b.reglaBajoCursor + ultimoNombre + (conLeyenda ? b.leyendaBajoNombre : 0);
   const double regla = f.reservar(fondo) + b.reglaBajoCursor;
 

@@ -140,7 +140,8 @@ void parrafoConDerecha(Flujo& f, std::string_view izquierda, const EstiloTexto& 
 // Image size and its gap above the rule.
 inline constexpr double kAnchoFirma = 48, kAltoFirma = 18, kFirmaSobreRegla = 2;
 
-// Reserves the whole block at once, so it never splits across pages; the
+// Reserves the whole block at once, so it never splits across pages (a name
+// longer than a page holds keeps the lines that fit, the last ending in "…"); the
 // columns share the rule's y and their captions' baseline. An image the writer
 // rejects is left out and the rest is printed. The drawing state is left as it
 // was; the cursor ends on the block's last baseline.
