@@ -87,12 +87,13 @@ async function fecha(id, iso) {
 	assert.equal(await p.inputValue(id), iso, id);
 }
 
-/** Opens a list with Enter, walks it with the arrow until `etiqueta` is lit, takes it with Enter. */
+/** Opens a list with Enter, goes to its top with Home, walks it with the arrow until `etiqueta` is lit, takes it with Enter. */
 async function elegir(id, etiqueta) {
 	await irA(id);
 	await p.keyboard.press('Enter');
 	const lista = p.getByRole('listbox');
 	await lista.waitFor();
+	await p.keyboard.press('Home');
 	const vistas = [];
 	for (let i = 0; i < 20; i++) {
 		const lit = await p.evaluate(() => document.querySelector('[role="option"][data-highlighted]')?.textContent.trim() ?? null);
@@ -408,3 +409,79 @@ for (const d of DOCUMENTOS) {
 		assert.deepEqual(Object.fromEntries(Object.keys(d.registro).map((k) => [k, r?.[k]])), d.registro);
 	});
 }
+
+test('teclado: /caja registra un gasto con Enter en el campo y un ingreso con "Agregar", baja PDF y CSV y elimina', async () => {
+	await abrirConTeclado('caja', 'Caja');
+	await opcion('Gasto');
+	await escribir('#caja-concepto', 'Harina');
+	await escribir('#caja-monto', '12.5');
+	await p.keyboard.press('Enter');
+	await p.locator('[data-prueba="movimientos"] [data-prueba="concepto"]', { hasText: 'Harina' }).waitFor();
+	await pulsar('Ingreso', 'Space', true);
+	await escribir('#caja-concepto', 'Ventas');
+	await escribir('#caja-monto', '40');
+	await pulsar('Agregar');
+	await p.locator('[data-prueba="movimientos"] [data-prueba="concepto"]', { hasText: 'Ventas' }).waitFor();
+	assert.deepEqual(await Promise.all(['ingresos', 'gastos', 'balance'].map((t) => texto(`[data-prueba="${t}"]`))), ['$40,00', '$12,50', '$27,50']);
+	const guardados = await leerClave(p, 'rendopak:movimientos');
+	assert.deepEqual(guardados.map((m) => [m.tipo, m.concepto, m.monto]).sort(), [['gasto', 'Harina', 12.5], ['ingreso', 'Ventas', 40]]);
+
+	const pdf = await descargarCon('PDF', 'caja.pdf');
+	assert.equal(pdf.nombre, 'caja-rendopak.pdf');
+	assert.match(pdf.texto, /Harina.*Ventas|Ventas.*Harina/);
+	const csv = await descargarCon('CSV', 'caja.csv');
+	assert.match(csv.nombre, /^caja-\d{4}-\d{2}\.csv$/);
+	assert.ok(csv.texto.includes('Harina') && csv.texto.includes('Ventas'));
+
+	await pulsar('Eliminar');
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="movimientos"] li').length === 1);
+	assert.equal((await leerClave(p, 'rendopak:movimientos')).length, 1);
+});
+
+test('teclado: /calculadoras cambia de pestaña con las flechas y calcula IVA y préstamo', async () => {
+	await abrirConTeclado('calculadoras', 'Calculadoras');
+	const pestana = '[role="tab"][data-state="active"]';
+	const resultado = () => texto('[role="tabpanel"][data-state="active"] [data-prueba="resultado"]');
+	await irA(pestana);
+	await p.keyboard.press('ArrowRight');
+	await p.keyboard.press('Enter');
+	assert.equal((await texto(pestana)).trim(), 'IVA');
+	await escribir('#calc-iva-monto', '115');
+	await interruptor('#calc-iva-incluido');
+	assert.match(await resultado(), /^Base\s+\$100,00\s+IVA\s+\$15,00\s+Total\s+\$115,00$/);
+
+	await irA(pestana, true);
+	await p.keyboard.press('End');
+	await p.keyboard.press('Enter');
+	assert.equal((await texto(pestana)).trim(), 'Préstamo');
+	await escribir('#calc-prestamo-monto', '1000');
+	await escribir('#calc-prestamo-tasa', '12');
+	await escribir('#calc-prestamo-meses', '12');
+	assert.match(await resultado(), /^Cuota mensual\s+\$88,85\s/);
+});
+
+test('teclado: /calendario elige el dígito del RUC y el año de los feriados', async () => {
+	await abrirConTeclado('calendario', 'Calendario');
+	await elegir('#cal-digito', '7');
+	assert.match(await texto('[data-prueba="vencimiento"]'), /día 22 /);
+	// Offline, another year than the one kept in the program says so; back on it, its months return.
+	await elegir('[aria-label="Año"]', '2027');
+	assert.match(await texto('[data-prueba="fallo"]'), /feriados de 2027/);
+	assert.equal(await p.locator('[data-prueba="mes"]').count(), 0);
+	await elegir('[aria-label="Año"]', '2026');
+	await p.locator('[data-prueba="mes"] h3', { hasText: 'Enero' }).waitFor();
+});
+
+test('teclado: /whatsapp cambia de plantilla, copia el mensaje y abre el chat', async () => {
+	await abrirConTeclado('whatsapp', 'WhatsApp');
+	await opcion('Gracias por tu compra');
+	await escribir('#wa-cliente', 'Ana Pérez');
+	const mensaje = await texto('[data-prueba="mensaje"]');
+	assert.match(mensaje, /Ana Pérez/);
+	await pulsar('Copiar mensaje');
+	await p.locator('[data-sonner-toast]', { hasText: 'Mensaje copiado' }).waitFor();
+	assert.equal(await p.evaluate(() => navigator.clipboard.readText()), mensaje);
+	await escribir('#wa-telefono', '0991234567');
+	await pulsar('Abrir en WhatsApp');
+	assert.deepEqual(await p.evaluate(() => window.__abiertos), [`https://wa.me/593991234567?text=${encodeURIComponent(mensaje)}`]);
+});
