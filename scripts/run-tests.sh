@@ -35,23 +35,15 @@ run_ctest() {
   add $((t - f)) "$f"
 }
 
-run_ctest engine build/native
-
-# A short fuzzing run over every engine export; one test in the totals.
-etapa "engine fuzzing: sanitizer build"
+# The sanitizer build of the fuzz target costs minutes of CPU: it starts now at the lowest priority and
+# uses the cycles the suites below leave idle (the browser suites wait more than they compute); the
+# fuzzing run itself comes after them, at normal priority.
 mkdir -p build/fuzz/corpus
-if flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
-     cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &&
-   etapa "engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)" &&
-   build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=30 -print_final_stats=1 \
-     build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzz.log" 2>&1; then
-  echo "$(grep -E '^stat::number_of_executed_units' "$OUT/fuzz.log" | awk '{print $2}') inputs, no failure"
-  add 1 0
-else
-  tail -40 "$OUT/fuzz-build.log" "$OUT/fuzz.log" 2>/dev/null
-  echo "fuzzing FAILED (build/test-results/fuzz.log)"
-  add 0 1
-fi
+nice -n 19 flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
+  cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &
+fuzz_build=$!
+
+run_ctest engine build/native
 
 etapa "site (vitest)"
 (cd site && npx vitest run --reporter=default --reporter=json --outputFile="$OUT/vitest.json") 2>&1 | tee "$OUT/vitest.log"
@@ -71,6 +63,20 @@ if [ -s "$OUT/e2e.tap" ]; then
   add "$(grep -E '^# pass ' "$OUT/e2e.tap" | awk '{print $3}')" "$(grep -E '^# fail ' "$OUT/e2e.tap" | awk '{print $3}')"
 else
   broken+=(e2e)
+fi
+
+# A short fuzzing run over every engine export; one test in the totals.
+etapa "engine fuzzing: rest of the sanitizer build"
+if wait "$fuzz_build" &&
+   etapa "engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)" &&
+   build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=30 -print_final_stats=1 \
+     build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzz.log" 2>&1; then
+  echo "$(grep -E '^stat::number_of_executed_units' "$OUT/fuzz.log" | awk '{print $2}') inputs, no failure"
+  add 1 0
+else
+  tail -40 "$OUT/fuzz-build.log" "$OUT/fuzz.log" 2>/dev/null
+  echo "fuzzing FAILED (build/test-results/fuzz.log)"
+  add 0 1
 fi
 
 run_ctest host build/host
