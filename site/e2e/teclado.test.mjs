@@ -10,8 +10,9 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { clavesGuardadas, escribirClave, leerClave } from './almacen.mjs';
 import { paginaDocumento, sinGuiaNiCompartir, VISTA } from './documento.mjs';
+import { imagenDePagina } from './imagenes.mjs';
 
 let b;
 let p;
@@ -30,6 +31,8 @@ before(async () => {
 	});
 	await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
 	p = b.pagina;
+	// File pickers are caught from the start: turning that on as a picker opens races with it.
+	p.on('filechooser', () => {});
 	await p.goto(`${b.url}/`);
 	await listo();
 });
@@ -122,16 +125,37 @@ async function pulsar(nombre, tecla = 'Enter', atras = false) {
 	await p.keyboard.press(tecla);
 }
 
-/** The page itself moved the focus to `id`, with its ring showing. */
-async function foco(id) {
-	await p.waitForFunction((s) => document.activeElement?.matches(s), id);
-	assert.ok((await enFoco(id)).anillo, `${id}: sin anillo de foco visible`);
+/** The page itself moved the focus to `objetivo`, with its ring showing. */
+async function foco(objetivo) {
+	let f = await enFoco(objetivo);
+	for (let i = 0; i < 20 && !f.es; i++) {
+		await p.waitForTimeout(50);
+		f = await enFoco(objetivo);
+	}
+	assert.ok(f.es, `el foco está en ${f.quien}, no en ${JSON.stringify(objetivo)}`);
+	assert.ok(f.anillo, `${f.quien}: sin anillo de foco visible`);
 }
 
 /** A choice among buttons (aria-pressed) taken with Space. */
 async function opcion(nombre) {
 	await pulsar(nombre, 'Space');
 	assert.equal(await p.getByRole('button', { name: nombre, exact: true }).getAttribute('aria-pressed'), 'true', nombre);
+}
+
+/** The system file picker opened with Enter on `boton`; `archivo` ({ name, mimeType, buffer }) chosen in it. */
+async function elegirArchivo(boton, archivo) {
+	await irA({ boton });
+	const [selector] = await Promise.all([p.waitForEvent('filechooser'), p.keyboard.press('Enter')]);
+	await selector.setFiles(archivo);
+}
+
+/** A logo picked from the keyboard shows in the preview; "Quitar" takes it away and hands the focus back to "Subir logo". */
+async function logo() {
+	await elegirArchivo('Subir logo', { name: 'logo.png', mimeType: 'image/png', buffer: await imagenDePagina(p, 240, 120) });
+	await p.locator(`${VISTA} [data-prueba="logo"]`).waitFor();
+	await pulsar('Quitar logo');
+	await p.locator(`${VISTA} [data-prueba="logo"]`).waitFor({ state: 'detached' });
+	await foco({ boton: 'Subir logo' });
 }
 
 /** Runs one step of a table row: [kind, target, value]. */
@@ -151,20 +175,22 @@ function paso([clase, objetivo, valor]) {
 			return pulsar(objetivo, 'Enter', valor === 'atras');
 		case 'foco':
 			return foco(objetivo);
+		case 'logo':
+			return logo();
 	}
 	throw new Error(clase);
 }
 
-/** A download started by Enter on `nombre`: its suggested name and, for a PDF, its text with blanks made single. */
+/** A download started by Enter on `nombre`: its suggested name and its text (a PDF's with blanks made single). */
 async function descargarCon(nombre, archivo) {
 	await irA({ boton: nombre });
 	const [d] = await Promise.all([p.waitForEvent('download'), p.keyboard.press('Enter')]);
 	const ruta = join(carpeta, archivo);
 	await d.saveAs(ruta);
 	const texto = archivo.endsWith('.pdf')
-		? execFileSync('pdftotext', ['-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' })
+		? execFileSync('pdftotext', ['-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ')
 		: await readFile(ruta, 'utf8');
-	return { nombre: d.suggestedFilename(), texto: texto.replace(/\s+/g, ' ') };
+	return { nombre: d.suggestedFilename(), texto };
 }
 
 /** Goes to a tool from the search (Ctrl+K, its name typed, the arrow down to its link, Enter). */
@@ -336,6 +362,7 @@ const DOCUMENTOS = [
 		ruta: 'catalogo',
 		busqueda: 'Catálogo',
 		pasos: [
+			['logo'],
 			['escribir', '#cat-nombre', 'Panadería Sol'],
 			['escribir', '#cat-titulo', 'Lista de julio'],
 			['escribir', '#cat-producto-0-nombre', 'Pan'],
@@ -484,4 +511,60 @@ test('teclado: /whatsapp cambia de plantilla, copia el mensaje y abre el chat', 
 	await escribir('#wa-telefono', '0991234567');
 	await pulsar('Abrir en WhatsApp');
 	assert.deepEqual(await p.evaluate(() => window.__abiertos), [`https://wa.me/593991234567?text=${encodeURIComponent(mensaje)}`]);
+});
+
+test('teclado: /historial descarga el PDF de un registro, lo elimina y lo recupera con "Deshacer"', async () => {
+	// From the header's link, not the tool search.
+	await irA('header a[href="/historial/"]');
+	await p.keyboard.press('Enter');
+	await p.waitForFunction(() => location.pathname === '/historial/');
+	await listo();
+	const recibo = { emisor: 'Tienda Ana', recibiDe: 'Marcela Quishpe', monto: 80.5, concepto: 'Abono', fecha: '2026-06-02', firma: '', id: 'r1' };
+	const pagare = { numero: 'PG-0003', deudor: 'Juan Paz Celi', cedulaDeudor: '', acreedor: 'Tienda Ana', monto: 1500, fechaEmision: '2026-06-11', fechaVencimiento: '2026-12-11', ciudad: 'Quito', lugarPago: 'Quito', interes: '', firma: '', id: 'g1' };
+	for (const c of await clavesGuardadas(p)) await escribirClave(p, c, null);
+	await escribirClave(p, 'rendopak:recibos', JSON.stringify([recibo]));
+	await escribirClave(p, 'rendopak:pagares', JSON.stringify([pagare]));
+	await p.reload();
+	await listo();
+
+	const pdf = await descargarCon('Descargar', 'historial.pdf');
+	assert.equal(pdf.nombre, 'recibo-rendopak.pdf');
+	assert.ok(pdf.texto.includes('Marcela Quishpe'));
+
+	await pulsar('Eliminar');
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="tarjeta"]').length === 1);
+	assert.deepEqual(await leerClave(p, 'rendopak:recibos'), []);
+	// The focus goes to the card left, not back to the top of the page.
+	await foco('[data-accion="descargar"]');
+
+	// The notice's way back, reached from the keyboard: Alt+T goes to the notices.
+	await p.keyboard.press('Alt+T');
+	await pulsar('Deshacer');
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="tarjeta"]').length === 2);
+	assert.deepEqual(await leerClave(p, 'rendopak:recibos'), [recibo]);
+});
+
+test('teclado: /historial baja el respaldo y lo restaura; la confirmación se cierra con Escape y acepta con Enter', async () => {
+	const respaldo = await descargarCon('Descargar respaldo (.json)', 'respaldo.json');
+	assert.deepEqual(JSON.parse(respaldo.texto).data['rendopak:pagares'].map((r) => r.id), ['g1']);
+	await escribirClave(p, 'rendopak:pagares', null);
+	await p.reload();
+	await listo();
+
+	const dialogo = p.getByRole('dialog');
+	const restaurar = async () => {
+		await elegirArchivo('Restaurar respaldo', { name: 'respaldo.json', mimeType: 'application/json', buffer: Buffer.from(respaldo.texto) });
+		await dialogo.waitFor();
+		// The focus is inside the dialog, which keeps it.
+		assert.ok(await dialogo.evaluate((d) => d.contains(document.activeElement)));
+	};
+	await restaurar();
+	await p.keyboard.press('Escape');
+	await dialogo.waitFor({ state: 'detached' });
+	assert.deepEqual(await leerClave(p, 'rendopak:pagares'), []);
+	await restaurar();
+	await irA({ boton: 'Reemplazar' });
+	await p.keyboard.press('Enter');
+	await p.locator('[data-sonner-toast]', { hasText: 'Datos restaurados' }).waitFor();
+	assert.deepEqual((await leerClave(p, 'rendopak:pagares')).map((r) => r.id), ['g1']);
 });
