@@ -6,6 +6,7 @@
 #include "descargas.hpp"
 #include "plataforma.hpp"
 #include "servidor.hpp"
+#include "tabla.hpp"
 
 #include <fcntl.h>
 #include <csignal>
@@ -282,6 +283,15 @@ private:
     g_object_unref(respuesta);
     g_object_unref(flujo);
     g_bytes_unref(bytes);
+    // The decoded text block serves the burst of requests of a page load; once the requests
+    // stop, its memory goes back.
+    static guint soltar = 0;
+    if (soltar) g_source_remove(soltar);
+    soltar = g_timeout_add_seconds(5, +[](gpointer) -> gboolean {
+      tabla::soltarBloques();
+      soltar = 0;
+      return G_SOURCE_REMOVE;
+    }, nullptr);
   }
 
   // ---- windows ----

@@ -3,8 +3,15 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace rendopak::tabla {
+
+namespace {
+std::mutex cerrojo;
+std::map<const unsigned char*, std::string> decodificados;  // by the block's data
+}  // namespace
 
 const Entrada* buscar(std::string_view ruta) {
   const auto t = entradasTabla();
@@ -13,15 +20,40 @@ const Entrada* buscar(std::string_view ruta) {
   return it != t.end() && it->ruta == ruta ? &*it : nullptr;
 }
 
-std::optional<std::string> descomprimir(const Entrada& e) {
-  std::string salida(e.tamOriginal, '\0');
+std::optional<std::string> descomprimirBloque(const Bloque& b) {
+  std::string salida(b.tamOriginal, '\0');
   std::size_t tam = salida.size();
   // One extra byte of room would hide a size mismatch; the exact size must come out.
-  if (BrotliDecoderDecompress(e.tamComprimido, e.datos, &tam, reinterpret_cast<uint8_t*>(salida.data())) !=
+  if (BrotliDecoderDecompress(b.tamComprimido, b.datos, &tam, reinterpret_cast<uint8_t*>(salida.data())) !=
           BROTLI_DECODER_RESULT_SUCCESS ||
-      tam != e.tamOriginal)
+      tam != b.tamOriginal)
     return std::nullopt;
   return salida;
+}
+
+std::optional<std::string> descomprimir(const Entrada& e) {
+  const auto bloques = bloquesTabla();
+  if (e.bloque >= bloques.size()) return std::nullopt;
+  const Bloque& b = bloques[e.bloque];
+  if (e.desde > b.tamOriginal || e.tamOriginal > b.tamOriginal - e.desde) return std::nullopt;
+  if (b.archivos <= 1) {
+    auto todo = descomprimirBloque(b);
+    if (!todo || e.desde != 0 || e.tamOriginal != todo->size()) return std::nullopt;
+    return todo;
+  }
+  std::lock_guard<std::mutex> guarda(cerrojo);
+  auto it = decodificados.find(b.datos);
+  if (it == decodificados.end() || it->second.size() != b.tamOriginal) {
+    auto todo = descomprimirBloque(b);
+    if (!todo) return std::nullopt;
+    it = decodificados.insert_or_assign(b.datos, std::move(*todo)).first;
+  }
+  return it->second.substr(e.desde, e.tamOriginal);
+}
+
+void soltarBloques() {
+  std::lock_guard<std::mutex> guarda(cerrojo);
+  decodificados.clear();
 }
 
 }  // namespace rendopak::tabla

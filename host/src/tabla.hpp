@@ -1,4 +1,7 @@
-// The embedded site: one Brotli-compressed entry per file, sorted by site path.
+// The embedded site, sorted by site path. Files that compress well together (pages, scripts,
+// styles: the same header, footer and code repeat in every page) share one Brotli block, which
+// makes the table far smaller than compressing each file alone; files that come compressed
+// already (fonts, the engine module) get a block of their own.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -8,10 +11,17 @@
 
 namespace rendopak::tabla {
 
-struct Entrada {
-  const char* ruta;  // absolute site path, e.g. "/caja/index.html"
+struct Bloque {
   const unsigned char* datos;
   std::size_t tamComprimido;
+  std::size_t tamOriginal;
+  std::size_t archivos;  // how many entries it holds
+};
+
+struct Entrada {
+  const char* ruta;  // absolute site path, e.g. "/caja/index.html"
+  std::size_t bloque;
+  std::size_t desde;  // where the file starts in its decompressed block
   std::size_t tamOriginal;
 };
 
@@ -20,13 +30,22 @@ struct TotalesTabla {
 };
 
 // Defined by the generated source.
+std::span<const Bloque> bloquesTabla();
 std::span<const Entrada> entradasTabla();
 TotalesTabla totalesTabla();
 
 // Exact lookup by site path (binary search); nullptr when absent.
 const Entrada* buscar(std::string_view ruta);
 
-// Decompressed bytes of an entry; nullopt when the stored data is damaged.
+// A whole block decompressed; nullopt when the stored data is damaged.
+std::optional<std::string> descomprimirBloque(const Bloque& b);
+
+// Decompressed bytes of an entry; nullopt when the stored data is damaged. A shared block is
+// decoded once and kept until `soltarBloques`, so the burst of requests of a page load pays
+// for one decode.
 std::optional<std::string> descomprimir(const Entrada& e);
+
+// Frees the decoded blocks kept by `descomprimir`.
+void soltarBloques();
 
 }  // namespace rendopak::tabla

@@ -36,13 +36,31 @@ TEST(Tabla, CadaEntradaSeDescomprimeIgualAlArchivoDelSitio) {
     ASSERT_TRUE(datos) << e.ruta;
     EXPECT_EQ(*datos, leerSitio(e.ruta)) << e.ruta;
     crudo += e.tamOriginal;
-    comprimido += e.tamComprimido;
   }
+  // Twice, in reverse, after letting the decoded blocks go: the same bytes.
+  tabla::soltarBloques();
+  const auto t = tabla::entradasTabla();
+  for (auto it = t.rbegin(); it != t.rend(); ++it) EXPECT_EQ(tabla::descomprimir(*it), leerSitio(it->ruta)) << it->ruta;
+  std::size_t archivosEnBloques = 0;
+  for (const auto& b : tabla::bloquesTabla()) comprimido += b.tamComprimido, archivosEnBloques += b.archivos;
   EXPECT_EQ(enTabla, enSitio);
+  EXPECT_EQ(archivosEnBloques, enSitio.size());
   EXPECT_EQ(tabla::totalesTabla().archivos, enSitio.size());
   EXPECT_EQ(tabla::totalesTabla().bytesOriginales, crudo);
   EXPECT_EQ(tabla::totalesTabla().bytesComprimidos, comprimido);
   EXPECT_LT(comprimido, crudo);
+}
+
+TEST(Tabla, PaginasYCodigoCompartenUnBloqueYLoComprimidoVaSolo) {
+  const auto& pagina = *tabla::buscar("/index.html");
+  const auto& otra = *tabla::buscar("/caja/index.html");
+  EXPECT_EQ(pagina.bloque, otra.bloque);
+  EXPECT_GT(tabla::bloquesTabla()[pagina.bloque].archivos, 20u);
+  for (const auto& e : tabla::entradasTabla()) {
+    const std::string_view r(e.ruta);
+    if (r.ends_with(".woff2") || r.ends_with(".wasm")) EXPECT_EQ(tabla::bloquesTabla()[e.bloque].archivos, 1u) << r;
+    if (r.ends_with(".js")) EXPECT_EQ(e.bloque, pagina.bloque) << r;
+  }
 }
 
 TEST(Tabla, OrdenadaYBuscadaPorRutaExacta) {
@@ -54,12 +72,19 @@ TEST(Tabla, OrdenadaYBuscadaPorRutaExacta) {
 
 TEST(Tabla, DatosDanadosNoSeDescomprimen) {
   const auto& e = *tabla::buscar("/index.html");
-  tabla::Entrada corta = e;
-  corta.tamComprimido /= 2;
-  EXPECT_FALSE(tabla::descomprimir(corta));
-  tabla::Entrada otroTamano = e;
+  tabla::Bloque corto = tabla::bloquesTabla()[e.bloque];
+  corto.tamComprimido /= 2;
+  EXPECT_FALSE(tabla::descomprimirBloque(corto));
+  tabla::Bloque otroTamano = tabla::bloquesTabla()[e.bloque];
   otroTamano.tamOriginal += 1;
-  EXPECT_FALSE(tabla::descomprimir(otroTamano));
+  EXPECT_FALSE(tabla::descomprimirBloque(otroTamano));
+  // An entry that reaches past its block, or names no block, gives nothing.
+  tabla::Entrada fuera = e;
+  fuera.desde = tabla::bloquesTabla()[e.bloque].tamOriginal - 1;
+  EXPECT_FALSE(tabla::descomprimir(fuera));
+  tabla::Entrada sinBloque = e;
+  sinBloque.bloque = tabla::bloquesTabla().size();
+  EXPECT_FALSE(tabla::descomprimir(sinBloque));
 }
 
 TEST(Rutas, ResuelvenComoLaTablaDelSitio) {
