@@ -3,6 +3,7 @@
 # Run by `make bench` after the build; each section prints its own figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+rm -rf build/bench && mkdir -p build/bench
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "== engine, native (Google Benchmark)"
@@ -22,6 +23,9 @@ node bench/pdf/comparar.mjs
 echo "== desktop host: start-up time and memory against a bare WebKitGTK window; embedded site size"
 bash bench/host/run.sh
 
+echo "== every tool in Chromium: keystroke to result, PDF generation"
+node bench/herramientas/medir.mjs
+
 echo "== severance calculator in Chromium: engine call per form change, keystroke to total, pdfLiquidacion"
 node bench/liquidacion/medir.mjs
 
@@ -30,3 +34,6 @@ node bench/laborales/medir.mjs
 
 echo "== quotation in Chromium: keystroke to preview with 50 rows, pdfProforma for 1, 50 and 200 rows"
 node bench/documentos/medir.mjs
+
+echo "== summary, each figure beside its goal"
+node bench/resumen.mjs

@@ -3,7 +3,7 @@
 // WebKitGTK window with an empty page; plus the embedded site's size raw and compressed.
 //   node bench/host/medir.mjs BINARIO_RENDOPAK BINARIO_VENTANA_VACIA TABLA_GENERADA.cpp [RONDAS]
 import { spawn } from 'node:child_process';
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { abrir, carpetasTemporales, entornoDe, iniciarXvfb, esperarQue, borrarCarpetas } from '../../host/tests/ventana.mjs';
 
 const [binario, vacia, tabla, rondasTxt = '5'] = process.argv.slice(2);
@@ -107,6 +107,14 @@ console.log(`  por proceso, MiB PSS: vacía:    ${desglose(r.vacia)}`);
 
 const fuente = readFileSync(tabla, 'utf8');
 const m = /totalesTabla\(\) \{ return \{(\d+), (\d+), (\d+)\}/.exec(fuente);
+const resumen = {
+  rondas,
+  rendopak: { ms: mediana(r.rendopak.map((x) => x.ms)), pss: mediana(r.rendopak.map((x) => x.pss)) },
+  vacia: { ms: mediana(r.vacia.map((x) => x.ms)), pss: mediana(r.vacia.map((x) => x.pss)) },
+  sitio: m ? { archivos: Number(m[1]), crudo: Number(m[2]), brotli: Number(m[3]) } : null
+};
+mkdirSync(new URL('../../build/bench/', import.meta.url), { recursive: true });
+writeFileSync(new URL('../../build/bench/host.json', import.meta.url), JSON.stringify(resumen, null, 1));
 if (m) {
   const [, n, crudo, comp] = m.map(Number);
   console.log(`tabla de archivos: ${n} archivos, ${(crudo / 1024).toFixed(1)} KiB sin comprimir, ${(comp / 1024).toFixed(1)} KiB en Brotli (${((comp / crudo) * 100).toFixed(1)} %)`);

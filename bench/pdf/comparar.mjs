@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
 import { deflateSync } from 'node:zlib';
+import { mkdirSync, writeFileSync } from 'node:fs';
 
 const raiz = new URL('../../', import.meta.url);
 const { jsPDF } = createRequire(fileURLToPath(new URL('site/package.json', raiz)))('jspdf');
@@ -162,6 +163,7 @@ function medirJuntos(fns, rondas = 15, lote = 5) {
 }
 const paginas = (b) => (Buffer.from(b).toString('latin1').match(/\/Type \/Page[^s]/g) ?? []).length;
 
+const resumen = [];
 for (const [nombre, datos] of [['(a) una página con firma', paginaA], ['(b) tres páginas de texto', paginaB]]) {
 	const variantes = [
 		['RendoPak (wasm)', () => nuestro(datos)],
@@ -178,4 +180,7 @@ for (const [nombre, datos] of [['(a) una página con firma', paginaA], ['(b) tre
 		console.log(`  ${f.quien.padEnd(22)} ${f.ms.toFixed(3).padStart(8)} ms  ${String(f.tamano).padStart(7)} bytes  ${f.paginas} pág.`);
 	const [r, j, jc] = filasTabla;
 	console.log(`  tiempo RendoPak/jsPDF ${(r.ms / j.ms).toFixed(2)} (meta ≤ 0.5); tamaño RendoPak/jsPDF ${(r.tamano / j.tamano).toFixed(2)}, /jsPDF compress ${(r.tamano / jc.tamano).toFixed(2)} (meta ≤ 1)`);
+	resumen.push({ documento: nombre, rendopak: r, jspdf: j, jspdfCompress: jc });
 }
+mkdirSync(new URL('build/bench/', raiz), { recursive: true });
+writeFileSync(new URL('build/bench/pdf.json', raiz), JSON.stringify(resumen, null, 1));
