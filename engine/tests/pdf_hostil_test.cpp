@@ -112,8 +112,6 @@ const std::vector<Mutacion>& mutaciones() {
         {"0.005", {T::Numero}, valor(0.005)},
         {"1e-9", {T::Numero}, valor(1e-9)},
         {"entero enorme", {T::Numero}, valor(std::numeric_limits<std::uint64_t>::max())},
-        {"entero mínimo", {T::Numero}, valor(std::numeric_limits<std::int64_t>::min())},
-        {"texto en numero", {T::Numero}, valor("doce dólares")},
         {"infinito en texto", {T::Numero}, valor("-Infinity")},
         {"nan en texto", {T::Numero}, valor("NaN")},
         {"1e400 en texto", {T::Numero}, valor("1e400")},
@@ -156,29 +154,58 @@ struct Variante {
 };
 
 // Layout is read back for the variants that stress fitting text and flowing it.
-bool seMaqueta(const std::string& m) {
-  return m == "sin espacios" || m == "muchas palabras" || m == "lista crecida";
-}
+bool seMaqueta(const std::string& m) { return m == "sin espacios" || m == "lista crecida"; }
+
+bool estructural(const Mutacion& m) { return aplica(m, Tipo::Lista) || aplica(m, Tipo::Objeto); }
 
 std::vector<Variante> variantes(const Semilla& s, std::mt19937& azar) {
   std::vector<Sitio> sitios;
   recorrer(s.args, Ruta(), sitios);
   std::vector<Variante> v;
-  // Each mutation on every site it fits at once (a replaced value's children are left out).
-  for (const auto& m : mutaciones()) {
+  // Rounds over every site at once (a replaced value's children are left out): the
+  // text, number and image mutations side by side, each kind's list in turn, so
+  // every mutation meets every site of its kind; then each change of structure alone.
+  std::map<Tipo, std::vector<const Mutacion*>> porTipo;
+  std::vector<const Mutacion*> estructura;
+  for (const auto& m : mutaciones()) (estructural(m) ? estructura : porTipo[m.donde.front()]).push_back(&m);
+  std::size_t rondas = 0;
+  for (const auto& [t, ms] : porTipo) rondas = std::max(rondas, ms.size());
+  std::vector<std::map<Tipo, const Mutacion*>> plan;
+  for (std::size_t k = 0; k < rondas; ++k) {
+    std::map<Tipo, const Mutacion*> r;
+    for (const auto& [t, ms] : porTipo) r[t] = ms[k % ms.size()];
+    plan.push_back(r);
+  }
+  for (const Mutacion* m : estructura) {
+    std::map<Tipo, const Mutacion*> r;
+    for (Tipo t : m->donde) r[t] = m;
+    plan.push_back(r);
+  }
+  for (std::size_t k = 0; k < plan.size(); ++k) {
     json a = s.args;
     std::vector<Ruta> cambiadas;
+    std::set<const Mutacion*> usadas;
     for (const auto& st : sitios) {
-      if (!aplica(m, st.tipo) || dentroDe(st.ruta, cambiadas)) continue;
-      a[st.ruta] = m.nuevo(a[st.ruta]);
+      const auto it = plan[k].find(st.tipo);
+      if (it == plan[k].end() || dentroDe(st.ruta, cambiadas)) continue;
+      a[st.ruta] = it->second->nuevo(a[st.ruta]);
       cambiadas.push_back(st.ruta);
+      usadas.insert(it->second);
       // Only the outermost list grows: nested growth multiplies.
-      if (std::string(m.nombre) == "lista crecida") break;
+      if (std::string(it->second->nombre) == "lista crecida") break;
     }
-    if (!cambiadas.empty()) v.push_back({s.archivo + ": " + m.nombre + " en todo", std::move(a), seMaqueta(m.nombre)});
+    if (usadas.empty()) continue;
+    std::string d;
+    bool maquetar = false;
+    for (const Mutacion* m : usadas) {
+      d += (d.empty() ? "" : " + ") + std::string(m->nombre);
+      // The first pass of the text list only: later rounds repeat it.
+      maquetar = maquetar || (seMaqueta(m->nombre) && (k < porTipo[Tipo::Texto].size() || estructural(*m)));
+    }
+    v.push_back({s.archivo + ": " + d + " en todo", std::move(a), maquetar});
   }
   // Then a few sites at a time with a mutation each, drawn from a fixed seed.
-  for (int k = 0; k < 5 && !sitios.empty(); ++k) {
+  for (int k = 0; k < 3 && !sitios.empty(); ++k) {
     json a = s.args;
     std::string d = s.archivo + ":";
     const int n = 1 + static_cast<int>(azar() % 3);

@@ -24,7 +24,8 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
   pdf::Flujo f(d, 32, kLimite);
 
   // Business name, then the contact line; the date stands on the last line's
-  // baseline at the right, so the last block leaves room for it.
+  // baseline at the right, so the last block leaves room for it. Three lines of
+  // name and two of contact at most: the header never pushes the list off the page.
   {
     pdf::GuardaEstilo g(d);
     std::string contacto;
@@ -36,7 +37,7 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
 
     d.tamano(12);
     d.colorTexto(0);
-    const auto nombre = d.dividirTexto(oVacio(c.emisor.nombre), contacto.empty() ? conFecha : 182);
+    const auto nombre = pdf::lineasAcotadas(d, oVacio(c.emisor.nombre), contacto.empty() ? conFecha : 182, 3);
     double y = 32;
     for (std::size_t i = 0; i < nombre.size(); ++i) {
       if (i > 0) y += 5;
@@ -45,7 +46,7 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
     if (!contacto.empty()) {
       d.tamano(9);
       d.colorTexto(90);
-      const auto lineas = d.dividirTexto(contacto, conFecha);
+      const auto lineas = pdf::lineasAcotadas(d, contacto, conFecha, 2);
       y += 5;
       for (std::size_t i = 0; i < lineas.size(); ++i) {
         if (i > 0) y += 4;

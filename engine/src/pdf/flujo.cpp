@@ -47,6 +47,17 @@ std::string ajustarLinea(const Documento& d, std::string_view texto, double anch
   return prefijo(bajo) + std::string(kPuntos);
 }
 
+std::vector<std::string> lineasAcotadas(const Documento& d, std::string_view texto, double ancho, std::size_t maximo) {
+  auto lineas = d.dividirTexto(texto, ancho);
+  if (maximo > 0 && lineas.size() > maximo) {
+    // The kept line and the next together overflow the width, so the fit ends in "…".
+    const std::string ultima = ajustarLinea(d, lineas[maximo - 1] + " " + lineas[maximo], ancho);
+    lineas.resize(maximo);
+    lineas.back() = ultima;
+  }
+  return lineas;
+}
+
 void textoQueCabe(Documento& d, std::string_view texto, double x, double y, double ancho, Alineacion a, double minimo) {
   const double tamano = d.tamanoActual();
   const double natural = d.anchoTexto(texto);
@@ -141,14 +152,7 @@ void bloqueFirma(Flujo& f, const BloqueFirma& b) {
   std::vector<std::vector<std::string>> nombres;
   std::size_t masLineas = 1;
   for (const auto& c : b.columnas) {
-    const double ancho = std::max(0.0, c.x2 - c.x1);
-    auto lineas = d.dividirTexto(c.nombre, ancho);
-    if (lineas.size() > tope) {
-      const std::string ultima = ajustarLinea(d, lineas[tope - 1] + " " + lineas[tope], ancho);
-      lineas.resize(tope);
-      lineas.back() = ultima;
-    }
-    nombres.push_back(std::move(lineas));
+    nombres.push_back(lineasAcotadas(d, c.nombre, std::max(0.0, c.x2 - c.x1), tope));
     masLineas = std::max(masLineas, nombres.back().size());
   }
   const double ultimoNombre = b.nombreBajoRegla + pasoDe(b.estiloNombre) * static_cast<double>(masLineas - 1);

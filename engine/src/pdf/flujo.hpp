@@ -49,6 +49,11 @@ class GuardaEstilo {
 // UTF-8 character. For texts that may wrap, Documento::dividirTexto.
 std::string ajustarLinea(const Documento& d, std::string_view texto, double ancho);
 
+// The text wrapped to `ancho` mm (Documento::dividirTexto) in at most `maximo`
+// lines; when that cuts it, the last line ends in "…". For a block whose height
+// must stay bounded whatever the user types (a header, a signer's name).
+std::vector<std::string> lineasAcotadas(const Documento& d, std::string_view texto, double ancho, std::size_t maximo);
+
 // The text at the current size, or smaller (down to `minimo` points) so that it
 // fits `ancho` mm; past that, fitted with "…". For amounts, which are better
 // smaller than cut. The size is left as it was.
