@@ -32,7 +32,9 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
     for (const std::string* s : {&c.emisor.telefono, &c.emisor.email, &c.emisor.direccion})
       if (!s->empty()) contacto += (contacto.empty() ? "" : "   ") + *s;
     d.tamano(9);
-    const double anchoFecha = d.anchoTexto(c.fecha);
+    // The date is typed text too: fitted, so it can neither leave the page nor squeeze the header to nothing.
+    const std::string fecha = pdf::ajustarLinea(d, c.fecha, 60);
+    const double anchoFecha = d.anchoTexto(fecha);
     const double conFecha = std::max(0.0, 182 - (anchoFecha > 0 ? anchoFecha + 4 : 0));
 
     d.tamano(12);
@@ -55,7 +57,7 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
     }
     d.tamano(9);
     d.colorTexto(150);
-    d.texto(c.fecha, 196, y, pdf::Alineacion::Derecha);
+    d.texto(fecha, 196, y, pdf::Alineacion::Derecha);
     f.continuarEn(y + 9);
   }
 
