@@ -71,12 +71,15 @@ test: build
 bench: build
 	bash scripts/run-bench.sh
 
+# `make fuzz FUZZ_RUNS=10000000` runs a number of inputs instead of a time.
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?=
 fuzz: deps
 	CXX=clang++ cmake -S engine -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_registro
 	mkdir -p $(BUILD)/fuzz/corpus
-	$(BUILD)/fuzz/fuzz_registro -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 $(BUILD)/fuzz/corpus engine/fuzz/semillas
+	$(BUILD)/fuzz/fuzz_registro $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS) -max_len=4096,-max_total_time=$(FUZZ_SECONDS)) \
+	  -timeout=30 -print_final_stats=1 -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus engine/fuzz/semillas
 
 # What an installation holds, under the prefix given: `install` and `deb` share it.
 define instalar_en
