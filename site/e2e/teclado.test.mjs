@@ -51,7 +51,15 @@ const enFoco = (objetivo) =>
 		const nombre = (e.getAttribute('aria-label') ?? e.textContent).trim().replace(/\s+/g, ' ');
 		const es = typeof o === 'string' ? e.matches(o) : e.matches('button, a') && nombre === o.boton;
 		const s = getComputedStyle(e);
-		const anillo = e.matches(':focus-visible') && ((s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0) || s.boxShadow !== 'none');
+		// A colour that shows (not fully transparent).
+		const seVe = (c) => !/^rgba\(.*,\s*0\)$/.test(c) && c !== 'transparent';
+		// An outline, or a ring: a shadow with no offset and no blur but a spread (not a resting drop shadow).
+		const contorno = s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) > 0 && seVe(s.outlineColor);
+		const aro = (s.boxShadow === 'none' ? [] : s.boxShadow.split(/,(?![^(]*\))/)).some((x) => {
+			const m = x.trim().match(/^(\S+\([^)]*\)|\S+) (-?[\d.]+)px (-?[\d.]+)px ([\d.]+)px ([\d.]+)px/);
+			return !!m && +m[2] === 0 && +m[3] === 0 && +m[4] === 0 && +m[5] > 0 && seVe(m[1]);
+		});
+		const anillo = e.matches(':focus-visible') && (contorno || aro);
 		return { es, anillo, quien: `${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''} "${nombre.slice(0, 40)}"` };
 	}, objetivo);
 
