@@ -6,6 +6,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
+  // A fixed threshold: glibc's sliding one kept freed multi-megabyte buffers (served files,
+  // the painted page) in the heap for good.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   rendopak::OpcionesPlataforma opciones;
   // The program takes no arguments; the only one understood is the WebDriver's.
