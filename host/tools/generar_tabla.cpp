@@ -131,7 +131,6 @@ int main(int argc, char** argv) {
     o << "// Generated from the site's build folder; do not edit.\n#include \"tabla.hpp\"\n\n"
          "namespace rendopak::tabla {\nnamespace {\n";
     std::size_t crudo = 0, comprimido = 0;
-    std::vector<std::size_t> tamComprimidos;
     for (std::size_t b = 0; b < bloques.size(); ++b) {
       const std::string c = comprimir(bloques[b]);
       crudo += bloques[b].size();
