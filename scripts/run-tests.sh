@@ -55,10 +55,10 @@ else
   broken+=(vitest)
 fi
 
-# Two files at a time: each has its own browser, profile, server port and folders, and a file
-# alone leaves a core mostly idle while its pages load and render.
+# One file at a time: two at once were about 30 % faster, but the load made tests that act on
+# a pre-rendered page before it has started fail now and then.
 etapa "end to end (Playwright, Chromium)"
-(cd site && node --test --test-concurrency=2 \
+(cd site && node --test --test-concurrency=1 \
    --test-reporter=spec --test-reporter-destination=stdout \
    --test-reporter=tap --test-reporter-destination="$OUT/e2e.tap" e2e/) 2>&1 | tee "$OUT/e2e.log"
 if [ -s "$OUT/e2e.tap" ]; then
