@@ -199,6 +199,7 @@ private:
   }
 
   void prepararVisor() {
+    tabla::adelantarBloques();
     contexto_ = webkit_web_context_new();
     const std::string esquema(config_.esquema);
     webkit_web_context_register_uri_scheme(contexto_, esquema.c_str(), &PlataformaGtk::servir, nullptr, nullptr);

@@ -5,12 +5,32 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace rendopak::tabla {
 
 namespace {
 std::mutex cerrojo;
 std::map<const unsigned char*, std::string> decodificados;  // by the block's data
+
+// Joined before the map above is destroyed (constructed later, destroyed first).
+struct Hilo {
+  std::thread t;
+  ~Hilo() {
+    if (t.joinable()) t.join();
+  }
+};
+
+// With the lock held.
+const std::string* decodificado(const Bloque& b) {
+  auto it = decodificados.find(b.datos);
+  if (it == decodificados.end() || it->second.size() != b.tamOriginal) {
+    auto todo = descomprimirBloque(b);
+    if (!todo) return nullptr;
+    it = decodificados.insert_or_assign(b.datos, std::move(*todo)).first;
+  }
+  return &it->second;
+}
 }  // namespace
 
 const Entrada* buscar(std::string_view ruta) {
@@ -42,13 +62,20 @@ std::optional<std::string> descomprimir(const Entrada& e) {
     return todo;
   }
   std::lock_guard<std::mutex> guarda(cerrojo);
-  auto it = decodificados.find(b.datos);
-  if (it == decodificados.end() || it->second.size() != b.tamOriginal) {
-    auto todo = descomprimirBloque(b);
-    if (!todo) return std::nullopt;
-    it = decodificados.insert_or_assign(b.datos, std::move(*todo)).first;
-  }
-  return it->second.substr(e.desde, e.tamOriginal);
+  const std::string* todo = decodificado(b);
+  if (!todo) return std::nullopt;
+  return todo->substr(e.desde, e.tamOriginal);
+}
+
+void adelantarBloques() {
+  static Hilo hilo;
+  if (hilo.t.joinable()) return;
+  // Whichever of this thread and a request takes the lock first decodes; the other finds it done.
+  hilo.t = std::thread([] {
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    for (const Bloque& b : bloquesTabla())
+      if (b.archivos > 1) decodificado(b);
+  });
 }
 
 void soltarBloques() {

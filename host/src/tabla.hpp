@@ -45,6 +45,11 @@ std::optional<std::string> descomprimirBloque(const Bloque& b);
 // for one decode.
 std::optional<std::string> descomprimir(const Entrada& e);
 
+// Starts decoding the shared blocks on another thread, so the first page's requests find them
+// ready (the window is otherwise idle while the web process starts); a request that comes
+// first waits for that decode instead of doing its own.
+void adelantarBloques();
+
 // Frees the decoded blocks kept by `descomprimir`.
 void soltarBloques();
 

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <thread>
+#include <atomic>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -41,6 +43,18 @@ TEST(Tabla, CadaEntradaSeDescomprimeIgualAlArchivoDelSitio) {
   tabla::soltarBloques();
   const auto t = tabla::entradasTabla();
   for (auto it = t.rbegin(); it != t.rend(); ++it) EXPECT_EQ(tabla::descomprimir(*it), leerSitio(it->ruta)) << it->ruta;
+  // Again with the early decode racing two readers.
+  tabla::soltarBloques();
+  tabla::adelantarBloques();
+  std::atomic<int> distintos = 0;
+  auto leerTodo = [&] {
+    for (const auto& e : t)
+      if (tabla::descomprimir(e) != leerSitio(e.ruta)) ++distintos;
+  };
+  std::thread otro(leerTodo);
+  leerTodo();
+  otro.join();
+  EXPECT_EQ(distintos, 0);
   std::size_t archivosEnBloques = 0;
   for (const auto& b : tabla::bloquesTabla()) comprimido += b.tamComprimido, archivosEnBloques += b.archivos;
   EXPECT_EQ(enTabla, enSitio);
