@@ -55,10 +55,10 @@ else
   broken+=(vitest)
 fi
 
-# One file at a time: two at once were about 30 % faster, but the load made tests that act on
-# a pre-rendered page before it has started fail now and then.
+# Two files at a time (each has its own browser, profile, server and folders); every page
+# opened waits for its code to run before the test acts on it, which the extra load needs.
 etapa "end to end (Playwright, Chromium)"
-(cd site && node --test --test-concurrency=1 \
+(cd site && node --test --test-concurrency=2 \
    --test-reporter=spec --test-reporter-destination=stdout \
    --test-reporter=tap --test-reporter-destination="$OUT/e2e.tap" e2e/) 2>&1 | tee "$OUT/e2e.log"
 if [ -s "$OUT/e2e.tap" ]; then

@@ -17,6 +17,27 @@ export const ARGS_CHROMIUM = [
 ];
 
 /**
+ * A pre-rendered page shows before its code runs, and a click or key before then is lost or
+ * reloads the page; under load that window is long. So every `goto` and `reload` waits until the layout
+ * marks the page as running, unless asked not to with `{ listo: false }`.
+ */
+function esperarArranque(pagina) {
+	const goto = pagina.goto.bind(pagina);
+	pagina.esperaArranque = true;
+	pagina.goto = async (url, { listo = true, ...opciones } = {}) => {
+		const respuesta = await goto(url, opciones);
+		if (listo) await pagina.waitForFunction(() => document.documentElement.dataset.listo === '1');
+		return respuesta;
+	};
+	const reload = pagina.reload.bind(pagina);
+	pagina.reload = async ({ listo = true, ...opciones } = {}) => {
+		const respuesta = await reload(opciones);
+		if (listo) await pagina.waitForFunction(() => document.documentElement.dataset.listo === '1');
+		return respuesta;
+	};
+}
+
+/**
  * Starts the site server and a browser; returns { url, contexto, pagina, cerrar }.
  * The offline worker is blocked (it would answer requests that tests hold or
  * count; its own test opts in) and requests off the test server fail at once,
@@ -34,7 +55,9 @@ export async function abrir(opciones = {}) {
 		...opciones
 	});
 	await contexto.route((u) => !u.href.startsWith(servidor.url), (r) => r.abort('internetdisconnected'));
+	contexto.on('page', esperarArranque);
 	const pagina = contexto.pages()[0] ?? (await contexto.newPage());
+	if (!pagina.esperaArranque) esperarArranque(pagina);
 	return {
 		url: servidor.url,
 		contexto,

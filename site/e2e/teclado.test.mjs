@@ -563,8 +563,8 @@ test('teclado: /historial baja el respaldo y lo restaura; la confirmación se ci
 	const restaurar = async () => {
 		await elegirArchivo('Restaurar respaldo', { name: 'respaldo.json', mimeType: 'application/json', buffer: Buffer.from(respaldo.texto) });
 		await dialogo.waitFor();
-		// The focus is inside the dialog, which keeps it.
-		assert.ok(await dialogo.evaluate((d) => d.contains(document.activeElement)));
+		// The focus moves inside the dialog once it has opened (a moment after it shows).
+		await p.waitForFunction(() => document.querySelector('[role="dialog"]')?.contains(document.activeElement));
 	};
 	await restaurar();
 	await p.keyboard.press('Escape');
