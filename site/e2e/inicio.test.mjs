@@ -122,8 +122,6 @@ test('sin herramienta visitada no hay enlace para seguir; tras /recibo ofrece Re
 	assert.equal(await p.locator('[data-prueba="seguir"]').count(), 0);
 	await p.goto(b.url + '/recibo/');
 	await p.getByRole('heading', { level: 1, name: 'Recibo' }).waitFor();
-	// The pre-rendered heading shows before the page runs; the visit counts once it does.
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 	await p.locator('a[aria-label="RendoPak"]').click();
 	await p.waitForURL(b.url + '/');
 	const seguir = p.locator('[data-prueba="seguir"]');

@@ -22,17 +22,17 @@ export const ARGS_CHROMIUM = [
  * marks the page as running, unless asked not to with `{ listo: false }`.
  */
 function esperarArranque(pagina) {
+	const corriendo = () => pagina.waitForFunction(() => document.documentElement.dataset.listo === '1');
 	const goto = pagina.goto.bind(pagina);
-	pagina.esperaArranque = true;
+	const reload = pagina.reload.bind(pagina);
 	pagina.goto = async (url, { listo = true, ...opciones } = {}) => {
 		const respuesta = await goto(url, opciones);
-		if (listo) await pagina.waitForFunction(() => document.documentElement.dataset.listo === '1');
+		if (listo) await corriendo();
 		return respuesta;
 	};
-	const reload = pagina.reload.bind(pagina);
 	pagina.reload = async ({ listo = true, ...opciones } = {}) => {
 		const respuesta = await reload(opciones);
-		if (listo) await pagina.waitForFunction(() => document.documentElement.dataset.listo === '1');
+		if (listo) await corriendo();
 		return respuesta;
 	};
 }
@@ -55,9 +55,9 @@ export async function abrir(opciones = {}) {
 		...opciones
 	});
 	await contexto.route((u) => !u.href.startsWith(servidor.url), (r) => r.abort('internetdisconnected'));
-	contexto.on('page', esperarArranque);
 	const pagina = contexto.pages()[0] ?? (await contexto.newPage());
-	if (!pagina.esperaArranque) esperarArranque(pagina);
+	esperarArranque(pagina);
+	contexto.on('page', esperarArranque);
 	return {
 		url: servidor.url,
 		contexto,

@@ -74,8 +74,6 @@ test('la guía de /liquidacion arranca sola una vez y otra vez desde "Guía"', a
 test('la burbuja y el velo tienen el aspecto del producto', async () => {
 	const p = b.pagina;
 	await p.goto(b.url + '/liquidacion/');
-	// The pre-rendered button answers once the page runs.
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 	await p.getByRole('button', { name: 'Guía', exact: true }).click();
 	await p.waitForSelector(BURBUJA, { state: 'visible' });
 	const estilo = await p.evaluate((sel) => {
