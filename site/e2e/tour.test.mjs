@@ -76,6 +76,8 @@ test('la burbuja y el velo tienen el aspecto del producto', async () => {
 	await p.goto(b.url + '/liquidacion/');
 	await p.getByRole('button', { name: 'Guía', exact: true }).click();
 	await p.waitForSelector(BURBUJA, { state: 'visible' });
+	// driver.js shows the bubble first and draws the veil on a later animation frame.
+	await p.waitForSelector('.driver-overlay path', { state: 'attached' });
 	const estilo = await p.evaluate((sel) => {
 		const c = getComputedStyle(document.querySelector(sel));
 		const velo = document.querySelector('.driver-overlay path');
