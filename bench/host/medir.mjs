@@ -7,7 +7,6 @@ import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'n
 import { abrir, carpetasTemporales, entornoDe, iniciarXvfb, esperarQue, borrarCarpetas } from '../../host/tests/ventana.mjs';
 
 const [binario, vacia, tabla, rondasTxt = '5'] = process.argv.slice(2);
-process.env.RENDOPAK_BIN = binario;
 const rondas = Number(rondasTxt);
 const asentar = () => new Promise((r) => setTimeout(r, 2000));  // let the processes settle before reading memory
 
@@ -47,7 +46,7 @@ function pssMiB(pid) {
 async function medirRendoPak(xvfb) {
   const carpetas = carpetasTemporales('rendopak-bench-');
   const inicio = Date.now();
-  const v = await abrir({ carpetas, xvfb });
+  const v = await abrir({ carpetas, xvfb, binario });
   try {
     const carga = await v.esperar(`const n = performance.getEntriesByType('navigation')[0];
       return n && n.loadEventEnd > 0 && performance.timeOrigin + n.loadEventEnd`);

@@ -4,7 +4,7 @@
 // machine, so the harness does not depend on it.
 //
 //   import { abrir } from '../../host/tests/ventana.mjs';   // path from your test
-//   const v = await abrir();                  // RENDOPAK_BIN or build/host/rendopak; waits for the home page
+//   const v = await abrir();                  // RENDOPAK_BIN or build/host/rendopak (or { binario }); waits for the home page
 //   try {
 //     await v.ir('/liquidacion');            // rendopak://app/liquidacion, waits for data-listo="1"
 //     await v.ejecutar('document.querySelector("#boton-pdf").click()');   // script actions (no native input)
@@ -153,9 +153,9 @@ async function esperarSalida(proc, limite = 15000) {
 }
 
 // Starts the binary the way a user does (no WebDriver). Returns { proc, salida(), stderr, cerrar() }.
-export async function lanzar({ carpetas = carpetasTemporales(), xvfb, env = {}, args = [] } = {}) {
+export async function lanzar({ carpetas = carpetasTemporales(), xvfb, env = {}, args = [], binario = BINARIO } = {}) {
   const pantalla = xvfb ?? (await iniciarXvfb());
-  const proc = spawn(BINARIO, args, { env: entornoDe(carpetas, pantalla.display, env), stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  const proc = spawn(binario, args, { env: entornoDe(carpetas, pantalla.display, env), stdio: ['ignore', 'pipe', 'pipe'], detached: true });
   let stderr = '';
   proc.stderr.on('data', (d) => (stderr += d));
   proc.stdout.on('data', () => {});
@@ -173,7 +173,7 @@ export async function lanzar({ carpetas = carpetasTemporales(), xvfb, env = {}, 
 }
 
 // Starts Xvfb and the real binary with a control socket; returns the window driver.
-export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, alto, xvfb } = {}) {
+export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, alto, xvfb, binario = BINARIO } = {}) {
   const pantalla = xvfb ?? (await iniciarXvfb({ ancho, alto }));
   const socket = join(carpetas.raiz, `control-${process.pid}-${Date.now()}.sock`);
   const servidor = createServer();
@@ -181,7 +181,7 @@ export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, 
   const conexion = new Promise((res) => servidor.once('connection', res));
 
   const entorno = entornoDe(carpetas, pantalla.display, { RENDOPAK_CONTROL: socket, ...env });
-  const proc = spawn(BINARIO, [], { env: entorno, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+  const proc = spawn(binario, [], { env: entorno, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
   let registro = '';
   proc.stdout.on('data', (d) => (registro += d));
   proc.stderr.on('data', (d) => (registro += d));
