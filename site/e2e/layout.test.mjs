@@ -335,14 +335,17 @@ test('el tema empieza claro aunque el sistema prefiera oscuro y sobrevive a la r
 		await listo(p);
 		assert.equal(await p.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
 		const clase = () => p.evaluate(() => document.documentElement.className);
+		// The toggle swaps the class on a timer (with transitions paused around it).
+		const cambia = (c) => p.waitForFunction((c) => document.documentElement.className === c, c);
 		assert.equal(await clase(), 'light');
 		await p.getByRole('button', { name: 'Tema' }).click();
-		assert.equal(await clase(), 'dark');
+		await cambia('dark');
 		await p.reload();
 		await listo(p);
 		assert.equal(await clase(), 'dark');
 		assert.equal(await color(p.getByRole('link', { name: 'Historial' }).first()), 'rgb(214, 211, 209)');
 		await p.getByRole('button', { name: 'Tema' }).click();
+		await cambia('light');
 		await p.reload();
 		await listo(p);
 		assert.equal(await clase(), 'light');
