@@ -28,6 +28,8 @@ async function ir(p, ruta, ancho = 1280) {
 const grupo = (p, nombre) => p.getByRole('button', { name: nombre, exact: true });
 const cabecera = (p) => p.getByRole('navigation', { name: 'Herramientas' });
 const abiertos = (p) => p.locator('[data-desplegable] button[aria-expanded="true"]').allInnerTexts();
+// The theme toggle swaps the class on a timer (with transitions paused around it).
+const temaEs = (p, c) => p.waitForFunction((c) => document.documentElement.className === c, c);
 // The colour at rest, after any running transition.
 const color = (loc) =>
 	loc.evaluate((el) => {
@@ -201,12 +203,11 @@ test('teclado: cabecera, desplegables, menú angosto y diálogo', async () => {
 	await p.waitForURL('**/pagare/');
 	await p.getByPlaceholder('Buscar herramienta...').waitFor({ state: 'detached' });
 
-	const clase = (c) => p.waitForFunction((c) => document.documentElement.className === c, c);
 	await p.getByRole('button', { name: 'Tema' }).focus();
 	await p.keyboard.press('Enter');
-	await clase('dark');
+	await temaEs(p, 'dark');
 	await p.keyboard.press(' ');
-	await clase('light');
+	await temaEs(p, 'light');
 
 	// The narrow menu.
 	await ir(p, '/', 700);
@@ -335,17 +336,15 @@ test('el tema empieza claro aunque el sistema prefiera oscuro y sobrevive a la r
 		await listo(p);
 		assert.equal(await p.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
 		const clase = () => p.evaluate(() => document.documentElement.className);
-		// The toggle swaps the class on a timer (with transitions paused around it).
-		const cambia = (c) => p.waitForFunction((c) => document.documentElement.className === c, c);
 		assert.equal(await clase(), 'light');
 		await p.getByRole('button', { name: 'Tema' }).click();
-		await cambia('dark');
+		await temaEs(p, 'dark');
 		await p.reload();
 		await listo(p);
 		assert.equal(await clase(), 'dark');
 		assert.equal(await color(p.getByRole('link', { name: 'Historial' }).first()), 'rgb(214, 211, 209)');
 		await p.getByRole('button', { name: 'Tema' }).click();
-		await cambia('light');
+		await temaEs(p, 'light');
 		await p.reload();
 		await listo(p);
 		assert.equal(await clase(), 'light');
