@@ -1,12 +1,15 @@
-// Obligations calendar: due days, the built-in holidays, grouping of the
-// service's items (bad dates skipped, one group per name and month), icons and
-// month grids.
+// Obligations calendar: due days and their moves to working days, Easter, the
+// holidays of a year by the law checked against the official rest days, grouping
+// of the service's items (bad dates skipped, one group per name and month),
+// icons and month grids.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "registro.hpp"
+#include "utilities/calendario.hpp"
 
 using rendopak::ErrorMotor;
 using rendopak::json;
@@ -31,16 +34,150 @@ TEST(Calendario, ObligacionesDelAnio) {
   EXPECT_EQ(o[4]["cuando"], "Personas naturales: marzo. Sociedades: abril (según el noveno dígito del RUC).");
 }
 
-TEST(Calendario, FeriadosIncorporadosDe2026) {
-  const json g = llamar("feriados2026", json::array());
-  ASSERT_EQ(g.size(), 10u);
-  std::set<int> meses;
-  for (const auto& x : g) meses.insert(x["mes"].get<int>());
-  EXPECT_EQ(meses, (std::set<int>{0, 1, 3, 4, 7, 9, 10, 11}));
-  EXPECT_EQ(g[1], (json{{"mes", 1}, {"dias", {16, 17}}, {"nombre", "Carnaval"}, {"icono", "drama"}}));
-  EXPECT_EQ(g[3]["nombre"], "Día del Trabajo");
-  EXPECT_EQ(g[4]["nombre"], "Batalla de Pichincha");
-  EXPECT_EQ(g[9]["icono"], "gift");
+TEST(Calendario, DomingoDePascua) {
+  // Published dates, including the earliest (22 March) and latest (25 April) possible.
+  const std::pair<int, const char*> casos[] = {
+      {1818, "1818-03-22"}, {2000, "2000-04-23"}, {2019, "2019-04-21"}, {2024, "2024-03-31"},
+      {2025, "2025-04-20"}, {2026, "2026-04-05"}, {2027, "2027-03-28"}, {2038, "2038-04-25"},
+  };
+  for (auto [anio, fecha] : casos) EXPECT_EQ(rendopak::textoFecha(rendopak::domingoPascua(anio)), fecha) << anio;
+}
+
+/** Rest days of a year as "YYYY-MM-DD nombre". */
+std::vector<std::string> descansos(int anio) {
+  std::vector<std::string> r;
+  for (const json& it : llamar("feriadosDeLey", json::array({anio}))) {
+    const std::string d = it["descanso"];
+    r.push_back((d.empty() ? it["date"].get<std::string>() : d) + " " + it["nombre"].get<std::string>());
+  }
+  return r;
+}
+
+TEST(Calendario, FeriadosDeLey2026SonLosDescansosOficiales) {
+  EXPECT_EQ(descansos(2026), (std::vector<std::string>{
+                                 "2026-01-01 Año Nuevo",
+                                 "2026-01-02 Descanso por Año Nuevo",
+                                 "2026-02-16 Carnaval",
+                                 "2026-02-17 Carnaval",
+                                 "2026-04-03 Viernes Santo",
+                                 "2026-05-01 Día del Trabajo",
+                                 "2026-05-25 Batalla de Pichincha",
+                                 "2026-08-10 Primer Grito de Independencia",
+                                 "2026-10-09 Independencia de Guayaquil",
+                                 "2026-11-02 Día de los Difuntos",
+                                 "2026-11-03 Independencia de Cuenca",
+                                 "2026-12-25 Navidad",
+                             }));
+  const json items = llamar("feriadosDeLey", json::array({2026}));
+  // Only Pichincha moves in 2026: its own date stays, with the rest day beside it.
+  int movidos = 0;
+  for (const json& it : items) movidos += it["nota"] != "";
+  EXPECT_EQ(movidos, 1);
+  EXPECT_EQ(items[6], (json{{"date", "2026-05-24"},
+                            {"nombre", "Batalla de Pichincha"},
+                            {"descanso", "2026-05-25"},
+                            {"nota", "descanso el lunes 25"}}));
+}
+
+TEST(Calendario, FeriadosDeLey2027) {
+  // By hand: Easter 28 March; 1 May and 9 October fall on Saturday, 10 August
+  // on Tuesday, 2 November on Tuesday; 1 January and 25 December never move.
+  const json items = llamar("feriadosDeLey", json::array({2027}));
+  std::vector<std::string> r;
+  for (const json& it : items)
+    r.push_back(it["date"].get<std::string>() + " " + it["nombre"].get<std::string>() +
+                (it["nota"] == "" ? "" : " → " + it["descanso"].get<std::string>() + " " + it["nota"].get<std::string>()));
+  EXPECT_EQ(r, (std::vector<std::string>{
+                   "2027-01-01 Año Nuevo",
+                   "2027-02-08 Carnaval",
+                   "2027-02-09 Carnaval",
+                   "2027-03-26 Viernes Santo",
+                   "2027-05-01 Día del Trabajo → 2027-04-30 descanso el viernes 30 de abril",
+                   "2027-05-24 Batalla de Pichincha",
+                   "2027-08-10 Primer Grito de Independencia → 2027-08-09 descanso el lunes 9",
+                   "2027-10-09 Independencia de Guayaquil → 2027-10-08 descanso el viernes 8",
+                   "2027-11-02 Día de los Difuntos → 2027-11-01 descanso el lunes 1",
+                   "2027-11-03 Independencia de Cuenca → 2027-11-02 descanso el martes 2",
+                   "2027-12-25 Navidad",
+               }));
+  EXPECT_EQ(llamar("feriadosDeLey", json::array({1500})), json::array());
+}
+
+TEST(Calendario, TrasladosPorDiaDeLaSemana) {
+  // Each ordinary holiday by the weekday it falls on (24 May of each year).
+  const std::pair<int, const char*> pichincha[] = {
+      {2026, "2026-05-25"},  // Sunday → Monday after
+      {2027, ""},            // Monday
+      {2022, "2022-05-23"},  // Tuesday → Monday before
+      {2028, "2028-05-26"},  // Wednesday → Friday
+      {2029, "2029-05-25"},  // Thursday → Friday
+      {2030, ""},            // Friday
+      {2025, "2025-05-23"},  // Saturday → Friday before
+  };
+  for (auto [anio, descanso] : pichincha) {
+    const json items = llamar("feriadosDeLey", json::array({anio}));
+    bool visto = false;
+    for (const json& it : items)
+      if (it["nombre"] == "Batalla de Pichincha") {
+        EXPECT_EQ(it["descanso"], descanso) << anio;
+        visto = true;
+      }
+    EXPECT_TRUE(visto) << anio;
+  }
+  // The 2–3 November pair: two consecutive working days, whatever the weekday.
+  const std::tuple<int, const char*, const char*> noviembre[] = {
+      {2022, "2022-11-03", "2022-11-04"},  // Wednesday
+      {2023, "2023-11-02", "2023-11-03"},  // Thursday
+      {2029, "2029-11-01", "2029-11-02"},  // Friday
+      {2024, "2024-11-01", "2024-11-04"},  // Saturday
+      {2025, "2025-11-03", "2025-11-04"},  // Sunday
+      {2026, "2026-11-02", "2026-11-03"},  // Monday
+      {2027, "2027-11-01", "2027-11-02"},  // Tuesday
+  };
+  for (auto [anio, difuntos, cuenca] : noviembre) {
+    std::vector<std::string> r;
+    for (const std::string& d : descansos(anio))
+      if (d.find("Difuntos") != std::string::npos || d.find("Cuenca") != std::string::npos) r.push_back(d.substr(0, 10));
+    EXPECT_EQ(r, (std::vector<std::string>{difuntos, cuenca})) << anio;
+  }
+  // Never moved: New Year, Christmas, Carnival and Good Friday, on any weekday.
+  for (int anio = 2025; anio <= 2031; ++anio)
+    for (const json& it : llamar("feriadosDeLey", json::array({anio})))
+      for (const char* fijo : {"Año Nuevo", "Navidad", "Carnaval", "Viernes Santo"})
+        if (it["nombre"] == fijo) EXPECT_EQ(it["descanso"], "") << anio << " " << fijo;
+}
+
+TEST(Calendario, ProximosVencimientosEnDiasHabiles) {
+  struct Caso {
+    int digito;
+    const char* hoy;
+    std::vector<std::string> textos;
+  };
+  const Caso casos[] = {
+      // 10 October 2026 is a Saturday.
+      {1, "2026-09-15",
+       {"lunes 12 de octubre (el 10 cae en sábado)", "martes 10 de noviembre", "jueves 10 de diciembre"}},
+      // 10 August 2026 is a rest day; 10 January 2027 a Sunday.
+      {1, "2026-08-01", {"martes 11 de agosto (el 10 es feriado)", "jueves 10 de septiembre", "lunes 12 de octubre (el 10 cae en sábado)"}},
+      {1, "2026-12-20", {"lunes 11 de enero (el 10 cae en domingo)", "miércoles 10 de febrero", "miércoles 10 de marzo"}},
+      // 24 May 2026 is a Sunday and its Monday the rest day of Pichincha.
+      {8, "2026-05-20", {"martes 26 de mayo (el 24 cae en domingo)", "miércoles 24 de junio", "viernes 24 de julio"}},
+      // The moved day itself still counts; the day after, the month is gone.
+      {1, "2026-10-12", {"lunes 12 de octubre (el 10 cae en sábado)", "martes 10 de noviembre", "jueves 10 de diciembre"}},
+      {1, "2026-10-13", {"martes 10 de noviembre", "jueves 10 de diciembre", "lunes 11 de enero (el 10 cae en domingo)"}},
+  };
+  for (const Caso& c : casos) {
+    const json v = llamar("proximosVencimientosSri", json::array({std::to_string(c.digito), c.hoy}));
+    std::vector<std::string> textos;
+    for (const json& x : v) {
+      textos.push_back(x["texto"]);
+      EXPECT_EQ(x["movido"], x["texto"].get<std::string>().find('(') != std::string::npos) << x;
+    }
+    EXPECT_EQ(textos, c.textos) << c.digito << " " << c.hoy;
+  }
+  EXPECT_EQ(llamar("proximosVencimientosSri", json::array({"1", "2026-09-15"}))[0]["fecha"], "2026-10-12");
+  EXPECT_THROW(llamar("proximosVencimientosSri", json::array({"x", "2026-09-15"})), ErrorMotor);
+  EXPECT_THROW(llamar("proximosVencimientosSri", json::array({"1", "2026-09-31"})), ErrorMotor);
 }
 
 TEST(Calendario, AgruparFeriados) {
@@ -59,16 +196,27 @@ TEST(Calendario, AgruparFeriados) {
       {{"date", "2027-12-31"}, {"nombre", "Fin de año"}},
       {{"date", "2028-01-01"}, {"nombre", "Fin de año"}},
       {{"date", "2027-08-10"}, {"nombre", "<b>Grito</b>"}},
+      // A rest day elsewhere and its note go with the item; an unreadable one is its own day.
+      {{"date", "2027-05-01"}, {"nombre", "Trabajo"}, {"descanso", "2027-04-30"}, {"nota", "descanso el viernes 30 de abril"}},
+      {{"date", "2027-10-09"}, {"nombre", "Guayaquil"}, {"descanso", "2027-10-32"}},
   };
   const json g = llamar("agruparFeriados", json::array({items}));
+  const auto grupo = [](int mes, json dias, const char* nombre, const char* icono, json descansos,
+                        const char* nota = "") {
+    return json{{"mes", mes},   {"dias", dias},           {"nombre", nombre},
+                {"icono", icono}, {"descansos", descansos}, {"nota", nota}};
+  };
+  const auto dia = [](int mes, int d) { return json{{"mes", mes}, {"dia", d}}; };
   const json esperado = {
-      {{"mes", 1}, {"dias", {8, 9}}, {"nombre", "Carnaval"}, {"icono", "drama"}},
-      {{"mes", 11}, {"dias", {25}}, {"nombre", "CHRISTMAS Day"}, {"icono", "gift"}},
-      {{"mes", 1}, {"dias", {29}}, {"nombre", "Bisiesto"}, {"icono", "calendar-check"}},
-      {{"mes", 4}, {"dias", {1}}, {"nombre", "Sin año"}, {"icono", "calendar-check"}},
-      {{"mes", 11}, {"dias", {31}}, {"nombre", "Fin de año"}, {"icono", "calendar-check"}},
-      {{"mes", 0}, {"dias", {1}}, {"nombre", "Fin de año"}, {"icono", "calendar-check"}},
-      {{"mes", 7}, {"dias", {10}}, {"nombre", "<b>Grito</b>"}, {"icono", "flag"}},
+      grupo(1, {8, 9}, "Carnaval", "drama", {dia(1, 8), dia(1, 9)}),
+      grupo(11, {25}, "CHRISTMAS Day", "gift", {dia(11, 25)}),
+      grupo(1, {29}, "Bisiesto", "calendar-check", {dia(1, 29)}),
+      grupo(4, {1}, "Sin año", "calendar-check", {dia(4, 1)}),
+      grupo(11, {31}, "Fin de año", "calendar-check", {dia(11, 31)}),
+      grupo(0, {1}, "Fin de año", "calendar-check", {dia(0, 1)}),
+      grupo(7, {10}, "<b>Grito</b>", "flag", {dia(7, 10)}),
+      grupo(4, {1}, "Trabajo", "hard-hat", {dia(3, 30)}, "descanso el viernes 30 de abril"),
+      grupo(9, {9}, "Guayaquil", "flag", {dia(9, 9)}),
   };
   EXPECT_EQ(g, esperado);
   EXPECT_EQ(llamar("agruparFeriados", json::array({"no es lista"})), json::array());

@@ -9,7 +9,8 @@ namespace rendopak {
 void registrarComunicacion(Registro& r) {
   r.funcion("vencimientoSri", vencimientoSri);
   r.funcion("obligacionesAnuales", obligacionesAnuales);
-  r.funcion("feriados2026", feriados2026);
+  r.funcion("feriadosDeLey", feriadosDeLey);
+  r.funcion("proximosVencimientosSri", proximosVencimientosSri, {"", "La fecha de hoy"});
   r.funcion("agruparFeriados", agruparFeriados);
   r.funcion("iconoFeriado", iconoFeriado);
   r.funcion("celdasMes", celdasMes);

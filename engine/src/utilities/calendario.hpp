@@ -1,4 +1,5 @@
-// Obligations calendar: the SRI due day, the year's fixed deadlines, holiday
+// Obligations calendar: the SRI due day and its next dates on working days, the
+// year's fixed deadlines, the holidays of any year by the holiday law, holiday
 // groups for the month cards and the month grid.
 #pragma once
 
@@ -6,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fechas.hpp"
 #include "core/json_util.hpp"
 
 namespace rendopak {
@@ -30,10 +32,32 @@ void campos(R& r, auto&& f) {
 
 std::vector<Obligacion> obligacionesAnuales();
 
-// One holiday as the web service gives it (already mapped to its name).
+// One due date of the monthly return: the day by the digit, or the next
+// working day when that one is a Saturday, a Sunday or a rest day.
+struct VencimientoSri {
+  std::string fecha;  // YYYY-MM-DD
+  std::string texto;  // "lunes 12 de octubre (el 10 cae en sábado)"
+  bool movido = false;
+};
+
+template <class R>
+  requires Es<R, VencimientoSri>
+void campos(R& r, auto&& f) {
+  f("fecha", r.fecha);
+  f("texto", r.texto);
+  f("movido", r.movido);
+}
+
+// The next three due dates on or after `hoy` for the ninth digit.
+std::vector<VencimientoSri> proximosVencimientosSri(const nlohmann::json& digito, Fecha hoy);
+
+// One holiday: as the web service gives it (already mapped to its name), or as
+// the law sets it, then with its rest day when the law moves it.
 struct ItemFeriado {
-  std::string date;  // YYYY-MM-DD
+  std::string date;  // YYYY-MM-DD, the holiday's own date
   std::string nombre;
+  std::string descanso;  // YYYY-MM-DD of the rest day; "" = the same day
+  std::string nota;      // "descanso el lunes 25"; "" when it is not moved
 };
 
 template <class R>
@@ -41,6 +65,20 @@ template <class R>
 void campos(R& r, auto&& f) {
   f("date", r.date);
   f("nombre", r.nombre);
+  f("descanso", r.descanso);
+  f("nota", r.nota);
+}
+
+struct DiaDelAnio {
+  int mes = 0;  // 0 = January … 11 = December
+  int dia = 0;
+};
+
+template <class R>
+  requires Es<R, DiaDelAnio>
+void campos(R& r, auto&& f) {
+  f("mes", r.mes);
+  f("dia", r.dia);
 }
 
 struct GrupoFeriado {
@@ -48,6 +86,8 @@ struct GrupoFeriado {
   std::vector<int> dias;
   std::string nombre;
   std::string icono;
+  std::vector<DiaDelAnio> descansos;  // one per item: its rest day (its own day when not moved)
+  std::string nota;                   // the items' notes joined with "; "
 };
 
 template <class R>
@@ -57,10 +97,16 @@ void campos(R& r, auto&& f) {
   f("dias", r.dias);
   f("nombre", r.nombre);
   f("icono", r.icono);
+  f("descansos", r.descansos);
+  f("nota", r.nota);
 }
 
-// The built-in list for 2026, used when the service gives nothing for that year.
-std::vector<GrupoFeriado> feriados2026();
+// Easter Sunday of a Gregorian year (anonymous computus).
+Fecha domingoPascua(int anio);
+
+// The year's national holidays by the holiday law, with their rest days, plus
+// the decreed extra rest days; in date order. Nothing outside 1583–9999.
+std::vector<ItemFeriado> feriadosDeLey(int anio);
 
 // Groups by name and month, in the order first met. Items whose date does not
 // read as year-month-day with a month 1–12 and a day within that month are
