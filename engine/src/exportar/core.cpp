@@ -8,6 +8,9 @@ namespace rendopak {
 
 void registrarCore(Registro& r) {
   r.funcion("tasasLegales", tasasVigentes);
+  r.funcion("cifrasLegales", cifrasLegales);
+  r.funcion("tasasEnFecha", tasasEnFecha);
+  r.funcion("validarCifras", validarCifras);
   r.funcion("redondear2", redondear2);
   r.funcion("aNumero", aNumero);
   r.funcion("numeroCorto", numeroCorto);

@@ -19,6 +19,7 @@ void registrarLabour(Registro& r) {
   r.pdf("pdfLiquidacion", pdfLiquidacion);
   r.funcion("textoActa", textoActa);
   r.pdf("pdfActaFiniquito", pdfActaFiniquito);
+  r.funcion("fechaDelPeriodo", fechaDelPeriodo);
   r.funcion("calcularNomina", calcularNomina);
   r.pdf("pdfNomina", pdfNomina);
   r.funcion("calcularHorasExtra", calcularHorasExtra);

@@ -1,6 +1,7 @@
 #include "labour/nomina.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"
@@ -21,6 +22,26 @@ double suma(const std::vector<Rubro>& v) {
 std::string porcentaje(double x) { return numeroCorto(x) + "%"; }
 
 }  // namespace
+
+std::string fechaDelPeriodo(const std::string& periodo) {
+  const std::string t = minusculas(recortar(periodo));
+  int anio = 0, mes = 0;
+  // "2026-12"
+  if (t.size() == 7 && t[4] == '-' && std::sscanf(t.c_str(), "%4d-%2d", &anio, &mes) == 2) {
+  } else {
+    const auto nombres = nombresMes();
+    for (std::size_t i = 0; i < nombres.size() && mes == 0; ++i)
+      if (t.rfind(nombres[i], 0) == 0) mes = static_cast<int>(i) + 1;
+    const auto p = t.find_last_not_of("0123456789");
+    const std::string cifras = p == std::string::npos ? t : t.substr(p + 1);
+    if (mes == 0 || cifras.size() != 4) return "";
+    anio = std::stoi(cifras);
+  }
+  if (mes < 1 || mes > 12 || anio < 1) return "";
+  char b[16];
+  std::snprintf(b, sizeof b, "%04d-%02d-01", anio, mes);
+  return b;
+}
 
 // The order of each operation is the one the official worked figures follow
 // (the employee's share multiplies by the rate over 100; the employer's lines

@@ -64,6 +64,10 @@ void campos(R& r, auto&& f) {
   f("provisiones", r.provisiones);
 }
 
+// The first day of the month a period names ("Diciembre 2026", "diciembre de 2026",
+// "2026-12"), which dates the legal figures of the statement; "" when it names none.
+std::string fechaDelPeriodo(const std::string& periodo);
+
 // Never fails.
 ResultadoNomina calcularNomina(const DatosNomina& d, const TasasLegales& t = tasasVigentes());
 
