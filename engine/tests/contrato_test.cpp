@@ -66,6 +66,44 @@ TEST(Contrato, PartesYArticulos) {
   EXPECT_EQ(tipos[1]["campos"][2], json::parse(R"j({"key":"canon","label":"Canon mensual (USD)","tipo":"number"})j"));
 }
 
+// Names and C.I. are typed with stray spaces; the text and the signatures use them trimmed.
+TEST(Contrato, PartesSinEspaciosAlrededor) {
+  struct Caso {
+    json parteA, parteB;
+    std::string desde;  // the opening paragraph from "por una parte, "
+  };
+  for (const auto& c : std::vector<Caso>{
+           {{{"nombre", " Ana Pérez "}, {"id", " 1712345678 "}}, {{"nombre", "\tLuis\n"}, {"id", "  "}},
+            "Ana Pérez, con C.I./RUC 1712345678, a quien en adelante se le denominará \"EL EMPLEADOR\"; y, por otra "
+            "parte, Luis, a quien"},
+           {{{"nombre", "   "}, {"id", "1712345678"}}, {{"nombre", ""}, {"id", " 0991234567001"}},
+            "—, con C.I./RUC 1712345678, a quien en adelante se le denominará \"EL EMPLEADOR\"; y, por otra parte, —, "
+            "con C.I./RUC 0991234567001, a quien"},
+       }) {
+    const json t = texto({{"tipo", "trabajo"}, {"parteA", c.parteA}, {"parteB", c.parteB}});
+    const std::string comparecen = t["comparecientes"];
+    EXPECT_EQ(comparecen.substr(0, 27), "Comparecen, por una parte, ");
+    EXPECT_EQ(comparecen.substr(27, c.desde.size()), c.desde);
+  }
+  const json d = {{"tipo", "trabajo"},
+                  {"parteA", {{"nombre", " Ana Pérez "}}},
+                  {"parteB", {{"nombre", "  "}}},
+                  {"fecha", "2026-07-08"}};
+  const std::string pdf = rendopak::llamarPdf("pdfContrato", json::array({d}));
+  const auto ps = palabras(pdf);
+  // The signature names sit centred under their rules: trimmed, or "—" for a name of blanks.
+  const auto ultima = [&](const std::string& palabra) {
+    const Palabra* r = nullptr;
+    for (const auto& p : ps)
+      if (p.texto == palabra) r = &p;
+    return r;
+  };
+  const Palabra *ana = ultima("Ana"), *perez = ultima("Pérez"), *guion = ultima("—");
+  ASSERT_TRUE(ana && perez && guion);
+  EXPECT_NEAR((ana->x1 + perez->x2) / 2, (14 + 74) / 2.0, 0.3);
+  EXPECT_NEAR((guion->x1 + guion->x2) / 2, (136 + 196) / 2.0, 0.3);
+}
+
 // A record of an unknown kind (an edited backup) is an employment contract as a whole.
 TEST(Contrato, TipoDesconocidoEsTrabajoEntero) {
   const json t = texto({{"tipo", "compraventa"}, {"extra", {{"cargo", "Bodeguero"}}}});

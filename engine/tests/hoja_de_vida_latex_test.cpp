@@ -1,12 +1,14 @@
-// The résumé's .tex compiles with pdflatex however hostile the typed text: every
-// special character, texts starting with "[" or "*", a link with braces and a
-// backslash, emoji and CJK. Skipped only where pdflatex is not installed.
+// The résumé's .tex compiles with pdflatex from a name alone to a whole résumé,
+// and however hostile the typed text: every special character, texts starting
+// with "[" or "*", a link with braces and a backslash, emoji and CJK. Skipped
+// only where pdflatex is not installed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "pdf_util.hpp"
 #include "registro.hpp"
@@ -25,11 +27,76 @@ struct Carpeta {
   ~Carpeta() { std::filesystem::remove_all(ruta); }
 };
 
+// The compiled PDF; empty, with a failure that shows pdflatex's log and the source, when it stops.
+std::string compilar(const json& cv) {
+  const std::string tex = rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>();
+  Carpeta c;
+  std::ofstream(c.ruta + "/hoja-de-vida.tex", std::ios::binary) << tex;
+  const auto r =
+      ejecutar("cd " + c.ruta + " && pdflatex -interaction=nonstopmode -halt-on-error hoja-de-vida.tex 2>&1");
+  EXPECT_EQ(r.estado, 0) << r.texto << "\n---\n" << tex;
+  if (r.estado != 0) return {};
+  return leerArchivo(c.ruta + "/hoja-de-vida.pdf");
+}
+
+bool hayPdflatex() { return ejecutar("command -v pdflatex >/dev/null 2>&1").estado == 0; }
+
 }  // namespace
 
-TEST(LatexHojaDeVida, PdflatexCompilaUnaHojaHostil) {
-  if (ejecutar("command -v pdflatex >/dev/null 2>&1").estado != 0) GTEST_SKIP() << "pdflatex no está instalado";
+// A name alone, or a whole résumé, with nothing on a line that would end no line.
+TEST(LatexHojaDeVida, PdflatexCompilaDesdeSoloNombreHastaCompleta) {
+  if (!hayPdflatex()) GTEST_SKIP() << "pdflatex no está instalado";
+  struct Caso {
+    const char* nombre;
+    json cv;
+    std::vector<std::string> textos;
+  };
+  const std::vector<Caso> casos = {
+      {"solo el nombre", {{"nombre", "Ana Pérez"}}, {"Ana Pérez"}},
+      {"formulario nuevo con nombre",
+       {{"nombre", "Ana Pérez"},
+        {"experiencia", json::array({json::object()})},
+        {"educacion", json::array({json::object()})},
+        {"habilidades", json::array({json::object()})}},
+       {"Ana Pérez", "Experiencia", "Educación"}},
+      // Texts of nothing pdflatex can typeset are left out, lines and all.
+      {"profesión y habilidades sin nada que componer",
+       {{"nombre", "Ana Pérez"}, {"profesion", "😀"}, {"habilidades", {{{"items", "😀"}}, {{"items", "Go"}}}}},
+       {"Ana Pérez", "Habilidades", "Go"}},
+      {"completa",
+       {{"nombre", "Ana Pérez"},
+        {"profesion", "Contadora"},
+        {"telefono", "0991234567"},
+        {"email", "ana@correo.ec"},
+        {"ciudad", "Cuenca"},
+        {"web", "ana.dev"},
+        {"perfil", "Ordenada y puntual."},
+        {"experiencia",
+         {{{"cargo", "Asistente contable"},
+           {"empresa", "Ferretería Sol"},
+           {"periodo", "2021 - 2025"},
+           {"descripcion", "Conciliaciones y declaraciones mensuales."}}}},
+        {"educacion", {{{"titulo", "Contabilidad"}, {"institucion", "Universidad de Cuenca"}, {"periodo", "2016"}}}},
+        {"habilidades", {{{"categoria", "Caja"}, {"items", "Excel, Word"}}}},
+        {"idiomas", {"Español nativo"}},
+        {"proyectos", {{{"nombre", "Inventario"}, {"enlace", "https://x.ec"}, {"descripcion", "Hoja de cálculo"}}}},
+        {"certificaciones", {{{"nombre", "NIIF"}, {"entidad", "CCE"}, {"anio", "2023"}}}},
+        {"publicaciones", {"Impuestos para todos"}}},
+       {"Ana Pérez", "Contadora", "0991234567 | ana@correo.ec | Cuenca", "Asistente contable", "Ferretería Sol",
+        "Universidad de Cuenca", "Caja: Excel | Word", "Inventario", "Hoja de cálculo", "NIIF", "CCE (2023)",
+        "Impuestos para todos", "Español nativo"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string pdf = compilar(c.cv);
+    if (pdf.empty()) continue;
+    const std::string texto = ejecutar("pdftotext -enc UTF-8 " + guardar(pdf) + " -").texto;
+    for (const auto& t : c.textos) EXPECT_NE(texto.find(t), std::string::npos) << t << "\n---\n" << texto;
+  }
+}
 
+TEST(LatexHojaDeVida, PdflatexCompilaUnaHojaHostil) {
+  if (!hayPdflatex()) GTEST_SKIP() << "pdflatex no está instalado";
   const json cv = {
       {"plantilla", "moderna"},
       {"nombre", "Ana & Luis_2 \\ 50% $ # { } ~ ^ 😀"},
@@ -51,14 +118,8 @@ TEST(LatexHojaDeVida, PdflatexCompilaUnaHojaHostil) {
         {{"nombre", "Raro"}, {"enlace", "javascript:alert(1)"}}}},
       {"certificaciones", {{{"nombre", "[AWS]"}, {"entidad", "Amazon"}, {"anio", "2024"}}}},
       {"publicaciones", {"[1] Autor. Título.", "*Otro*"}}};
-  const std::string tex = rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>();
-
-  Carpeta c;
-  std::ofstream(c.ruta + "/hoja-de-vida.tex", std::ios::binary) << tex;
-  const auto r =
-      ejecutar("cd " + c.ruta + " && pdflatex -interaction=nonstopmode -halt-on-error hoja-de-vida.tex 2>&1");
-  ASSERT_EQ(r.estado, 0) << r.texto << "\n---\n" << tex;
-  const std::string pdf = leerArchivo(c.ruta + "/hoja-de-vida.pdf");
+  const std::string pdf = compilar(cv);
+  ASSERT_FALSE(pdf.empty());
   const std::string texto = ejecutar("pdftotext -enc UTF-8 " + guardar(pdf) + " -").texto;
 
   for (const char* t : {"Ana & Luis_2 \\ 50% $ # { } ~ ^",

@@ -376,7 +376,6 @@ TEST(LatexHojaDeVida, SoloNombreEsElDocumentoEntero) {
       "\n"
       "\\begin{center}\n"
       "  {\\LARGE\\bfseries\\color{heading} Ana \\& Luis\\_2}\\\\[4pt]\n"
-      "  {\\large }\\\\[4pt]\n"
       "  {\\small }\n"
       "\\end{center}\n"
       "\\vspace{6pt}\n"

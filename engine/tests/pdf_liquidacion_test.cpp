@@ -36,11 +36,11 @@ TEST(PdfLiquidacion, TextosEnSuLugar) {
                  {"Motivo:", 1, 14, 32, 10},
                  {"Periodo:", 1, 14, 37, 10},
                  {"Décimo", 1, 16, 48, 11},
-                 {"41.51", 1, 194, 48, 11, true},
+                 {"40.17", 1, 194, 48, 11, true},
                  {"Bonificación", 1, 16, 83, 11},
                  {"602.50", 1, 194, 83, 11, true},
                  {"Total", 1, 120, 103, 12},
-                 {"5463.22", 1, 192, 103, 12, true},
+                 {"5421.73", 1, 192, 103, 12, true},
                  {"Por", 1, 14, 118, 8},
                  {"•", 1, 14, 122, 8},
                  {"Base:", 1, 14, 144, 8},
@@ -51,8 +51,8 @@ TEST(PdfLiquidacion, TextosEnSuLugar) {
   const std::string texto = textoExtraido(pdf);
   for (const char* linea :
        {"Motivo: Despido intempestivo.    Sueldo: $ 482.00", "Periodo: 2020-01-01 a 2025-01-01  (5a 0m 0d)",
-        "Décimo tercero proporcional $ 41.51", "Fondos de reserva $ 1963.36",
-        "Indemnización por despido (Art. 188) $ 2410.00", "Total referencial $ 5463.22", "Por qué este cálculo",
+        "Décimo tercero proporcional $ 40.17", "Fondos de reserva $ 1927.23",
+        "Indemnización por despido (Art. 188) $ 2410.00", "Total referencial $ 5421.73", "Por qué este cálculo",
         "• Plazo: el empleador tiene 15 días",
         "Base: Art. 188, 185, 111, 113, 71, 196 y 195.3 del Código del Trabajo y Art. 51 LOD. Referencial;",
         "no sustituye el Acta de Finiquito del SUT del Ministerio de Trabajo.", "Leer el Código del Trabajo"}) {
@@ -78,7 +78,7 @@ TEST(PdfLiquidacion, MotivoSinEtiquetaYResultadoCalculadoSiFalta) {
   datos["motivo"] = "otro_motivo";
   const std::string texto = textoExtraido(pdfDe(nullptr, datos));
   EXPECT_NE(texto.find("Motivo: otro_motivo. Sueldo: $ 482.00"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("Total referencial $ 2450.72"), std::string::npos) << texto;  // no indemnity lines
+  EXPECT_NE(texto.find("Total referencial $ 2409.23"), std::string::npos) << texto;  // no indemnity lines
 }
 
 // One-line notes, so that the note count sets where the notes end.

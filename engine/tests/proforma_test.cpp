@@ -20,21 +20,26 @@ TEST(Proforma, Totales) {
   struct Caso {
     json items;
     bool conIva;
+    std::vector<double> importes;
     double subtotal, iva, total;
   };
   const std::vector<Caso> casos = {
-      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), true, 10.05, 1.51, 11.56},
-      // Line amounts are not rounded before the sum.
-      {json::array({{{"cantidad", 3}, {"precio", 0.335}}, {{"cantidad", 3}, {"precio", 0.335}}}), true, 2.01, 0.3, 2.31},
+      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), true, {10.05}, 10.05, 1.51, 11.56},
+      // Each line is rounded once and the subtotal is their sum: the printed rows add up.
+      {json::array({{{"cantidad", 3}, {"precio", 0.335}}, {{"cantidad", 3}, {"precio", 0.335}}}), true, {1.01, 1.01},
+       2.02, 0.3, 2.32},
+      {json::array({{{"cantidad", 1}, {"precio", 0.004}}, {{"cantidad", 1}, {"precio", 0.004}}}), true, {0, 0}, 0, 0, 0},
       // An emptied quantity, text and a missing price count 0.
       {json::array({{{"cantidad", ""}, {"precio", 99}}, {{"cantidad", "2"}, {"precio", "abc"}}, {{"cantidad", 2}},
                     {{"cantidad", "2"}, {"precio", "4.5"}}}),
-       true, 9, 1.35, 10.35},
-      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), false, 10.05, 0, 10.05},
+       true, {0, 0, 0, 9}, 9, 1.35, 10.35},
+      {json::array({{{"cantidad", 1}, {"precio", 10.05}}}), false, {10.05}, 10.05, 0, 10.05},
+      {json::array(), true, {}, 0, 0, 0},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.items.dump());
     const json t = llamar("totalesProforma", json::array({c.items, c.conIva, 15}));
+    EXPECT_EQ(t["importes"].get<std::vector<double>>(), c.importes);
     EXPECT_DOUBLE_EQ(t["subtotal"].get<double>(), c.subtotal);
     EXPECT_DOUBLE_EQ(t["iva"].get<double>(), c.iva);
     EXPECT_DOUBLE_EQ(t["total"].get<double>(), c.total);
@@ -138,6 +143,16 @@ TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
   EXPECT_NEAR(ls[0][1], 252, 0.01);
   EXPECT_NEAR(ls[0][2], 196, 0.01);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
+}
+
+// The rows print the amounts the subtotal adds.
+TEST(PdfProforma, FilasQueSumanElSubtotal) {
+  json p = proforma(2);
+  for (auto& i : p["items"]) i.update({{"cantidad", 3}, {"precio", 0.335}});
+  const std::string texto = textoExtraido(pdfDe(p));
+  for (const char* t : {"Artículo 1 3 $ 0.34 $ 1.01", "Artículo 2 3 $ 0.34 $ 1.01", "Subtotal $ 2.02", "IVA 15% $ 0.30",
+                        "TOTAL $ 2.32"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
 }
 
 // A logo that is not an image the writer can read is left out; the rest prints.

@@ -129,7 +129,12 @@ TEST(Validador, CedulasYRuc) {
                                          {"0190000001001", false, true},
                                          {"0190000001002", false, false},
                                          {"0170000000001", false, false},
-                                         {"3000000009001", false, false}}) {
+                                         {"3000000009001", false, false},
+                                         // Code 30: Ecuadorians registered at a consulate abroad.
+                                         {"3050123458", true, false},
+                                         {"3050123457", false, false},
+                                         {"3050123458001", false, true},
+                                         {"3150123458", false, false}}) {
     SCOPED_TRACE(c.numero);
     EXPECT_EQ(llamarCon("validarCedula", {c.numero}), c.cedula);
     EXPECT_EQ(llamarCon("validarRuc", {c.numero}), c.ruc);
@@ -141,9 +146,13 @@ TEST(Validador, CedulasYRuc) {
   EXPECT_EQ(llamarCon("provinciaDe", {"1"}), "Azuay");
   EXPECT_EQ(llamarCon("provinciaDe", {"17"}), "Pichincha");
   EXPECT_EQ(llamarCon("provinciaDe", {"2400"}), "Santa Elena");
-  for (const char* n : {"00", "25", "30", "", "a1"}) EXPECT_EQ(llamarCon("provinciaDe", {n}), "") << n;
-  EXPECT_EQ(llamarCon("provinciasEcuador", json::array()).size(), 24u);
-  EXPECT_EQ(llamarCon("provinciasEcuador", json::array())[22]["nombre"], "Santo Domingo de los Tsáchilas");
+  EXPECT_EQ(llamarCon("provinciaDe", {"3050"}), "Ecuatorianos registrados en el exterior");
+  EXPECT_EQ(llamarCon("provinciaDe", {"3"}), "Cañar");
+  for (const char* n : {"00", "25", "29", "31", "", "a1"}) EXPECT_EQ(llamarCon("provinciaDe", {n}), "") << n;
+  const json provincias = llamarCon("provinciasEcuador", json::array());
+  ASSERT_EQ(provincias.size(), 25u);
+  EXPECT_EQ(provincias[22]["nombre"], "Santo Domingo de los Tsáchilas");
+  EXPECT_EQ(provincias[24], (json{{"codigo", "30"}, {"nombre", "Ecuatorianos registrados en el exterior"}}));
 
   const std::vector<std::pair<json, const char*>> tipos = {{0, "Persona natural"}, {"5", "Persona natural"},
                                                            {6, "Sociedad pública"}, {"9", "Sociedad privada o extranjera"},
@@ -168,6 +177,9 @@ TEST(Validador, PasosExplicados) {
                "✓ Dígito verificador: correcto"}));
   EXPECT_EQ(pasos("0100000008", "cedula").back(), "✗ Dígito verificador: incorrecto");
   EXPECT_EQ(pasos("25", "cedula"), V{"✗ Dígitos 1-2 (25): no corresponde a una provincia (01-24)"});
+  EXPECT_EQ(pasos("3050123458", "cedula"),
+            (V{"✓ Dígitos 1-2 (30): Ecuatorianos registrados en el exterior", "✓ Dígito 3 (5): persona natural",
+               "✓ Dígito verificador: correcto"}));
   EXPECT_EQ(pasos("016", "cedula")[1], "✗ Dígito 3 (6): no válido para cédula (debe ser 0-5)");
   EXPECT_EQ(pasos("0160000000001", "ruc"),
             (V{"✓ Dígitos 1-2 (01): provincia de Azuay", "✓ Dígito 3 (6): Sociedad pública",

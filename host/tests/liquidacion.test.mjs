@@ -29,12 +29,12 @@ test('la liquidación se calcula, baja su PDF a Descargas y se guarda una sola v
   await escribir('#liq-salida', '2025-01-01');
   const total = await v.esperar(`return document.querySelector('[data-prueba="total"]')?.textContent.trim()`,
     { descripcion: 'el total' });
-  assert.equal(total, '$5.463,22');
+  assert.equal(total, '$5.421,73');
 
   await pulsar('Descargar PDF');
   const pdf = await v.esperarDescarga(/^liquidacion-rendopak\.pdf$/);
   const texto = execFileSync('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { encoding: 'utf8' });
-  for (const t of ['Liquidación referencial', 'Décimo tercero proporcional', 'Total referencial', '$ 5463.22'])
+  for (const t of ['Liquidación referencial', 'Décimo tercero proporcional', 'Total referencial', '$ 5421.73'])
     assert.ok(texto.includes(t), t);
   await v.esperar(`${leerLista} return lista.length === 1`, { descripcion: 'el registro guardado' });
 

@@ -189,7 +189,16 @@ test('los montos son los de la liquidación con protección "Ninguna", en vivo',
 
 test('sin trabajador la vista calcula pero no se exporta; datos absurdos no rompen la página', async () => {
 	await llenar({ trabajador: '' });
-	assert.equal((await filas()).at(-1), 'Total a recibir = $5.463,22');
+	// The record signs the calculator's figures: twelfths of the months in each period, 48 months of reserve fund.
+	assert.deepEqual(await filas(), [
+		'Décimo tercero proporcional = $40,17',
+		'Décimo cuarto proporcional = $200,83',
+		'Vacaciones no gozadas = $241,00',
+		'Fondos de reserva = $1.927,23',
+		'Indemnización por despido (Art. 188) = $2.410,00',
+		'Bonificación por desahucio (Art. 185) = $602,50',
+		'Total a recibir = $5.421,73'
+	]);
 	await p.getByText(FALTA).waitFor();
 	assert.equal(await boton('Guardar').isDisabled(), true);
 
@@ -381,7 +390,7 @@ test('axe: sin infracciones graves en ambos temas, con el botón SBU legible', a
 			await p.waitForFunction((t) => document.documentElement.classList.contains(t), tema);
 			await p.addScriptTag({ content: axe });
 			const sbu = await p.evaluate(async () => {
-				const boton = [...document.querySelectorAll('button')].find((e) => e.textContent.trim().startsWith('SBU $'));
+				const boton = [...document.querySelectorAll('button')].find((e) => e.textContent.trim().startsWith('SBU '));
 				const r = await window.axe.run(boton, { runOnly: ['color-contrast'] });
 				return { pasa: r.passes.length, falla: r.violations.length };
 			});

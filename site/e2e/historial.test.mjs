@@ -96,6 +96,8 @@ test('una tarjeta por registro en las doce secciones, y cada "Descargar" vuelve 
 	assert.deepEqual(await p.locator('[data-prueba="titulo"]').allInnerTexts(), Object.values(REGISTROS).map((x) => x[1]));
 	// The pay statement's net comes from the rates it was saved with (20 % personal contribution).
 	assert.equal(await p.locator('[data-seccion="rendopak:nominas"] [data-prueba="monto"]').innerText(), '$800,00');
+	// A severance's total as the calculator gives it: décimos by twelfths of the months worked, 48 months of reserve fund.
+	assert.equal(await p.locator('[data-seccion="rendopak:liquidaciones"] [data-prueba="monto"]').innerText(), '$5.857,25');
 	assert.equal(await p.locator('[data-seccion="rendopak:recibos"] [data-prueba="detalle"]').innerText(), '2026-06-02, Abono');
 
 	const nombres = new Set();

@@ -57,10 +57,11 @@ test('el caso de 482 se calcula en vivo; fechas al revés ocultan el resultado',
 	);
 	assert.equal(await boton('Descargar PDF').count(), 0);
 	await llenar();
-	assert.equal(await total().innerText(), '$5.463,22');
+	assert.equal(await total().innerText(), '$5.421,73');
 	assert.match(await p.locator(`${RESULTADO} h2`).innerText(), /^Liquidación referencial\s+\(5a 0m 0d\)$/);
 	const texto = await p.locator(RESULTADO).innerText();
-	for (const linea of ['Décimo tercero proporcional\n$41,51', 'Fondos de reserva\n$1.963,36', 'Bonificación por desahucio (Art. 185)\n$602,50'])
+	// One twelfth per month of the period: one month of thirteenth, five of fourteenth; 48 months of reserve fund.
+	for (const linea of ['Décimo tercero proporcional\n$40,17', 'Décimo cuarto proporcional\n$200,83', 'Fondos de reserva\n$1.927,23', 'Bonificación por desahucio (Art. 185)\n$602,50'])
 		assert.ok(texto.includes(linea), linea);
 
 	for (const salida of ['2019-12-31', '2020-01-01']) {
@@ -72,7 +73,7 @@ test('el caso de 482 se calcula en vivo; fechas al revés ocultan el resultado',
 	}
 	await p.fill('#liq-salida', '2025-01-01');
 	assert.equal(await p.getByText('Debe ser posterior al ingreso').count(), 0);
-	assert.equal(await total().innerText(), '$5.463,22');
+	assert.equal(await total().innerText(), '$5.421,73');
 });
 
 test('el botón SBU llena el sueldo y los interruptores cambian los rubros', async () => {
@@ -80,15 +81,36 @@ test('el botón SBU llena el sueldo y los interruptores cambian los rubros', asy
 	assert.equal(await p.inputValue('#liq-sueldo'), '482');
 	await p.fill('#liq-ingreso', '2020-01-01');
 	await p.fill('#liq-salida', '2025-01-01');
-	assert.equal(await total().innerText(), '$5.463,22');
+	assert.equal(await total().innerText(), '$5.421,73');
 	await p.getByRole('switch', { name: 'Despido en período de prueba (primeros 90 días)' }).click();
-	assert.equal(await total().innerText(), '$2.450,72');
+	assert.equal(await total().innerText(), '$2.409,23');
 	assert.ok((await p.locator(RESULTADO).innerText()).includes('Período de prueba (primeros 90 días, Art. 15)'));
 	await p.getByRole('switch', { name: 'Despido en período de prueba (primeros 90 días)' }).click();
 	await p.locator('#liq-motivo').click();
 	await p.getByRole('option', { name: 'Mutuo acuerdo' }).click();
 	assert.ok((await p.locator(RESULTADO).innerText()).includes('Mutuo acuerdo: solo bonificación del Art. 185'));
-	assert.equal(await total().innerText(), '$3.053,22');
+	assert.equal(await total().innerText(), '$3.011,73');
+});
+
+test('la Costa cuenta el décimo cuarto desde el 1 de marzo; un período entero paga un SBU; un año justo no da fondos', async () => {
+	const linea = async (concepto) => {
+		const texto = await p.locator(RESULTADO).innerText();
+		return texto.split('\n').find((l, i, ls) => ls[i - 1] === concepto) ?? null;
+	};
+	await llenar('482', '2020-01-01', '2025-03-20');
+	await p.locator('#liq-region').click();
+	await p.getByRole('option', { name: 'Costa / Galápagos' }).click();
+	// 19 days of the period that began on 1 March.
+	assert.equal(await linea('Décimo cuarto proporcional'), '$25,44');
+
+	await p.locator('#liq-region').click();
+	await p.getByRole('option', { name: 'Sierra / Oriente' }).click();
+	await llenar('600', '2024-01-01', '2025-07-31');
+	assert.equal(await linea('Décimo cuarto proporcional'), '$482,00');
+
+	await llenar('1000', '2024-11-30', '2025-11-30');
+	assert.equal(await linea('Décimo tercero proporcional'), '$997,22');
+	assert.equal(await linea('Fondos de reserva'), null);
 });
 
 test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un registro; "Limpiar" empieza otro', async () => {
@@ -98,7 +120,7 @@ test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un regi
 	const ruta = join(carpeta, 'descarga.pdf');
 	await descarga.saveAs(ruta);
 	const texto = execFileSync('pdftotext', ['-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' });
-	for (const t of ['Liquidación referencial', 'Motivo: Despido intempestivo.', 'Décimo tercero proporcional', '$ 41.51', 'Fondos de reserva', 'Total referencial', '$ 5463.22', 'Leer el Código del Trabajo'])
+	for (const t of ['Liquidación referencial', 'Motivo: Despido intempestivo.', 'Décimo tercero proporcional $ 40.17', 'Décimo cuarto proporcional $ 200.83', 'Fondos de reserva $ 1927.23', 'Total referencial $ 5421.73', 'Leer el Código del Trabajo'])
 		assert.ok(texto.includes(t), t);
 	assert.equal((await registros()).length, 1);
 

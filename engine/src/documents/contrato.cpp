@@ -89,7 +89,8 @@ TextoContrato textoContrato(const DatosContrato& c) {
     return recortar(v).empty() ? std::string(VACIO) : fechaLarga(recortar(v));
   };
   const auto parte = [](const ParteContrato& p) {
-    return oVacio(p.nombre) + (p.id.empty() ? "" : ", con C.I./RUC " + p.id);
+    const std::string_view id = recortar(p.id);
+    return oVacio(recortar(p.nombre)) + (id.empty() ? "" : ", con C.I./RUC " + std::string(id));
   };
   const std::string ciudad = oVacio(recortar(c.ciudad));
 
@@ -195,8 +196,8 @@ pdf::Documento pdfContrato(const DatosContrato& c) {
     f.parrafo(t.cierre, cuerpo);
   }
   f.reservar(40);
-  const std::string nombreA = c.parteA.nombre.empty() ? "—" : c.parteA.nombre;
-  const std::string nombreB = c.parteB.nombre.empty() ? "—" : c.parteB.nombre;
+  const std::string nombreA = oVacio(recortar(c.parteA.nombre));
+  const std::string nombreB = oVacio(recortar(c.parteB.nombre));
   pdf::bloqueFirma(f, {.columnas = {{.imagen = c.firmaA, .x1 = 14, .x2 = 74, .nombre = nombreA, .leyenda = k.denominacionA},
                                     {.imagen = c.firmaB, .x1 = 136, .x2 = 196, .nombre = nombreB, .leyenda = k.denominacionB}},
                        .alineacion = pdf::Alineacion::Centro,

@@ -11,9 +11,12 @@
 namespace rendopak {
 
 TotalesProforma totalesProforma(const std::vector<ItemProforma>& items, bool conIva, double tasaIva) {
-  double suma = 0;
-  for (const ItemProforma& i : items) suma += aNumero(i.cantidad) * aNumero(i.precio);
   TotalesProforma t;
+  double suma = 0;
+  for (const ItemProforma& i : items) {
+    t.importes.push_back(redondear2(aNumero(i.cantidad) * aNumero(i.precio)));
+    suma += t.importes.back();
+  }
   t.subtotal = redondear2(suma);
   t.iva = conIva ? redondear2(t.subtotal * tasaIva / 100) : 0;
   t.total = redondear2(t.subtotal + t.iva);
@@ -125,15 +128,15 @@ pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva) {
     pdf::GuardaEstilo g(d);
     d.tamano(10);
     d.colorTexto(0);
-    int i = 0;
-    for (const ItemProforma& item : p.items) {
+    for (std::size_t i = 0; i < p.items.size(); ++i) {
+      const ItemProforma& item = p.items[i];
       const double y = f.reservar(7);
-      if (i++ % 2 == 1) {
+      if (i % 2 == 1) {
         d.colorRelleno(245, 244, 241);
         d.rect(14, y, 182, 7);
       }
       // Quantity, price and amount share 128–194: a huge figure gets smaller, never over its neighbour.
-      const std::string importe = dinero(aNumero(item.cantidad) * aNumero(item.precio));
+      const std::string importe = dinero(t.importes[i]);
       const std::string precio = dinero(aNumero(item.precio));
       const double anchoImporte = std::min(d.anchoTexto(importe), std::max(22.0, 42 - d.anchoTexto(precio)));
       d.texto(pdf::ajustarLinea(d, oVacio(item.descripcion), 128 - 16 - 2), 16, y + 5);

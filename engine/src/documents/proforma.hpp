@@ -1,10 +1,12 @@
 // The quotation (proforma): a numbered, non-tax document with item rows and VAT.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/json_util.hpp"
+#include "core/tasas.hpp"
 #include "documents/emisor.hpp"
 #include "pdf/documento.hpp"
 
@@ -48,6 +50,8 @@ struct DatosProforma {
   std::vector<ItemProforma> items;
   bool conIva = true;
   std::string firma;
+  // The figures a saved quotation was computed with (its VAT); older records have none.
+  std::optional<TasasLegales> tasas;
 };
 
 template <class R>
@@ -61,9 +65,11 @@ void campos(R& r, auto&& f) {
   f("items", r.items);
   f("conIva", r.conIva);
   f("firma", r.firma);
+  f("tasas", r.tasas);
 }
 
 struct TotalesProforma {
+  std::vector<double> importes;  // one per row, each rounded once
   double subtotal = 0;
   double iva = 0;
   double total = 0;
@@ -73,13 +79,15 @@ struct TotalesProforma {
 template <class R>
   requires Es<R, TotalesProforma>
 void campos(R& r, auto&& f) {
+  f("importes", r.importes);
   f("subtotal", r.subtotal);
   f("iva", r.iva);
   f("total", r.total);
   f("tasaIva", r.tasaIva);
 }
 
-// Line amounts unrounded; the subtotal rounded once, VAT on the rounded subtotal.
+// Each line amount rounded to cents, the subtotal their sum (so the rows printed
+// add up to it), VAT on the subtotal.
 TotalesProforma totalesProforma(const std::vector<ItemProforma>& items, bool conIva, double tasaIva);
 
 pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva);

@@ -94,6 +94,8 @@ const Motivo* buscarMotivo(std::string_view c) {
   return nullptr;
 }
 
+double mesesDeServicio(const TiempoServicio& t) { return t.anios * 12.0 + t.meses + t.dias / 30.0; }
+
 }  // namespace
 
 TiempoServicio medirTiempoServicio(const Fecha& ingreso, const Fecha& salida) {
@@ -123,9 +125,19 @@ Fecha inicioDecimoTercero(const Fecha& salida) {
 }
 
 Fecha inicioDecimoCuarto(const Fecha& salida, std::string_view region) {
-  const int mesInicio = region == codigo::costaGalapagos ? 4 : 8;
+  const int mesInicio = region == codigo::costaGalapagos ? 3 : 8;
   return Fecha{salida.mes >= mesInicio ? salida.anio : salida.anio - 1, mesInicio, 1};
 }
+
+namespace {
+
+// A décimo pays one twelfth of the period's pay per month worked in it, so a
+// whole period never pays more than a month's amount.
+double mesesDelPeriodo(const Fecha& desde, const Fecha& salida) {
+  return std::min(12.0, mesesDeServicio(medirTiempoServicio(desde, salida)));
+}
+
+}  // namespace
 
 ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasLegales& t) {
   if (!(d.sueldo > 0)) throw ErrorMotor("El sueldo debe ser mayor que 0.");
@@ -141,11 +153,9 @@ ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasL
 
   if (!d.decimosMensualizados) {
     const Fecha desde13 = std::max(inicioDecimoTercero(salida), ingreso);
-    r.rubros.push_back({"Décimo tercero proporcional",
-                        monto(sueldo * static_cast<double>(diasEntre(desde13, salida)) / 360)});
+    r.rubros.push_back({"Décimo tercero proporcional", monto(sueldo * mesesDelPeriodo(desde13, salida) / 12)});
     const Fecha desde14 = std::max(inicioDecimoCuarto(salida, d.region), ingreso);
-    r.rubros.push_back({"Décimo cuarto proporcional",
-                        monto(t.sbu * static_cast<double>(diasEntre(desde14, salida)) / 360)});
+    r.rubros.push_back({"Décimo cuarto proporcional", monto(t.sbu * mesesDelPeriodo(desde14, salida) / 12)});
   }
 
   // Negative days taken would raise the entitlement; they count as none.
@@ -154,7 +164,8 @@ ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasL
   const double pendientes = std::max(0.0, derecho - gozados);
   r.rubros.push_back({"Vacaciones no gozadas", monto(sueldo / 30 * pendientes)});
 
-  const double mesesFondos = totalDias / 30 - 12;
+  // Service months as the stay itself is measured: exactly one year leaves nothing.
+  const double mesesFondos = mesesDeServicio(r.tiempo) - 12;
   if (!d.fondosMensualizados && mesesFondos > 0)
     r.rubros.push_back({"Fondos de reserva", monto(sueldo * t.fondosReserva / 100 * mesesFondos)});
 

@@ -199,6 +199,8 @@ std::string latexHojaDeVida(const HojaDeVida& cv) {
     std::vector<std::string> partes;
     for (const std::string& h : g.habilidades) partes.push_back(escLinea(h));
     std::string l = unir(partes, " $|$ ");
+    // Skills of nothing LaTeX can typeset leave no line: a lone \\ has no line to end.
+    if (g.categoria.empty() && blanco(l)) continue;
     l = g.categoria.empty() ? protegerInicio(l) : "\\textbf{" + escLinea(g.categoria) + ":} " + l;
     lineas.push_back(l + "\\\\");
   }
@@ -230,7 +232,9 @@ std::string latexHojaDeVida(const HojaDeVida& cv) {
   t += "\n";
   t += "\\begin{center}\n";
   t += "  {\\LARGE\\bfseries\\color{heading} " + nombre + "}\\\\[4pt]\n";
-  t += "  {\\large " + escLinea(cv.profesion) + "}\\\\[4pt]\n";
+  // An empty profession line would end no line.
+  if (const std::string profesion = escLinea(cv.profesion); !blanco(profesion))
+    t += "  {\\large " + profesion + "}\\\\[4pt]\n";
   t += "  {\\small " + unir(contactos, " $|$ ") + "}\n";
   t += "\\end{center}\n";
   t += "\\vspace{6pt}\n";

@@ -14,7 +14,9 @@ const std::vector<Provincia>& provinciasEcuador() {
       {"16", "Pastaza"},   {"17", "Pichincha"},        {"18", "Tungurahua"},
       {"19", "Zamora Chinchipe"}, {"20", "Galápagos"}, {"21", "Sucumbíos"},
       {"22", "Orellana"},  {"23", "Santo Domingo de los Tsáchilas"},
-      {"24", "Santa Elena"}};
+      {"24", "Santa Elena"},
+      // Not a province: the code of Ecuadorians registered at a consulate abroad.
+      {"30", "Ecuatorianos registrados en el exterior"}};
   return p;
 }
 
@@ -26,12 +28,14 @@ bool digitos(std::string_view s, std::size_t n) {
 
 int cifra(std::string_view s, std::size_t i) { return s[i] - '0'; }
 
-// 1..24 from the first two digits, else 0.
+constexpr int kExterior = 30;
+
+// 1..24 or 30 from the first two digits, else 0.
 int codigoProvincia(std::string_view s) {
   const std::string_view p = s.substr(0, 2);
   if (p.empty() || !digitos(p, p.size())) return 0;
   const int n = p.size() == 1 ? cifra(p, 0) : cifra(p, 0) * 10 + cifra(p, 1);
-  return n >= 1 && n <= 24 ? n : 0;
+  return (n >= 1 && n <= 24) || n == kExterior ? n : 0;
 }
 
 // Steps 4 and 5 of the cédula: the check digit alone.
@@ -69,7 +73,8 @@ std::string sufijoEsperado(int d) { return d == 6 ? "0001" : "001"; }
 
 std::string provinciaDe(std::string_view numero) {
   const int n = codigoProvincia(numero);
-  return n == 0 ? "" : provinciasEcuador()[n - 1].nombre;
+  if (n == 0) return "";
+  return n == kExterior ? provinciasEcuador().back().nombre : provinciasEcuador()[n - 1].nombre;
 }
 
 std::string tipoContribuyente(const nlohmann::json& digito) {
@@ -114,8 +119,10 @@ std::vector<PasoValidacion> pasosValidacion(std::string_view numero, std::string
   const std::size_t largo = ruc ? 13 : 10;
   if (n.size() >= 2) {
     const std::string p = provinciaDe(n), d12 = n.substr(0, 2);
-    v.push_back({!p.empty(), "Dígitos 1-2 (" + d12 + "): " +
-                                 (p.empty() ? "no corresponde a una provincia (01-24)" : "provincia de " + p)});
+    const std::string texto = p.empty()                             ? "no corresponde a una provincia (01-24)"
+                              : codigoProvincia(n) == kExterior ? p
+                                                                : "provincia de " + p;
+    v.push_back({!p.empty(), "Dígitos 1-2 (" + d12 + "): " + texto});
   }
   if (n.size() >= 3) {
     const int d = cifra(n, 2);

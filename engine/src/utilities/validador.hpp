@@ -12,7 +12,7 @@
 namespace rendopak {
 
 struct Provincia {
-  std::string codigo;  // "01" … "24"
+  std::string codigo;  // "01" … "24", then "30" (registered abroad)
   std::string nombre;
 };
 
@@ -26,7 +26,7 @@ void campos(R& r, auto&& f) {
 const std::vector<Provincia>& provinciasEcuador();
 
 // The province of the first two characters read as a number ("1" alone is
-// Azuay); "" when they are no province code.
+// Azuay), or the registration abroad of code 30; "" when they are neither.
 std::string provinciaDe(std::string_view numero);
 
 // The kind of the third digit: "Persona natural", "Sociedad pública",

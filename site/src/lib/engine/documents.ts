@@ -40,6 +40,8 @@ export interface DatosProforma {
 }
 
 export interface TotalesProforma {
+	/** Each row's amount, rounded to cents, in the order of the rows. */
+	importes: number[];
 	subtotal: number;
 	iva: number;
 	total: number;
@@ -47,7 +49,7 @@ export interface TotalesProforma {
 	tasaIva: number;
 }
 
-/** Subtotal of the unrounded line amounts, VAT on the rounded subtotal, total. */
+/** Rounded line amounts, their sum as subtotal, VAT on the subtotal, total. */
 export function totalesProforma(items: readonly ItemProforma[], conIva: boolean, tasaIva: number): TotalesProforma {
 	return llamar<TotalesProforma>('totalesProforma', items, conIva, tasaIva);
 }

@@ -33,8 +33,12 @@ const fondos = (t: TasasLegales) => `Fondos de reserva (${pct(t.fondosReserva)})
 export const baseLegalLiquidacion: readonly ArticuloLegal[] = [
 	{ art: 'Art. 188', tema: 'Indemnización por despido intempestivo' },
 	{ art: 'Art. 185', tema: 'Bonificación por desahucio (25% por año)' },
-	{ art: 'Art. 111', tema: 'Décimo tercer sueldo' },
-	{ art: 'Art. 113', tema: 'Décimo cuarto sueldo' },
+	// How the proportional lines are counted: months of 30 days, one twelfth per month.
+	{ art: 'Art. 111', tema: 'Décimo tercer sueldo: 1/12 del sueldo por mes trabajado desde el 1 de diciembre' },
+	{
+		art: 'Art. 113',
+		tema: 'Décimo cuarto sueldo: 1/12 del SBU por mes trabajado desde el 1 de marzo (Costa/Galápagos) o el 1 de agosto (Sierra/Oriente)'
+	},
 	{ art: 'Art. 71', tema: 'Vacaciones no gozadas' },
 	articulo('Art. 196', fondos),
 	{ art: 'Art. 195.3', tema: 'Despido ineficaz (embarazo/lactancia, dirigente sindical): +1 año' },

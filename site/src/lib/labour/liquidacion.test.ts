@@ -31,7 +31,7 @@ test.each([
 
 test('el caso de 482 da el total del motor', () => {
 	const e = estadoLiquidacion(caso({}), calcularLiquidacion);
-	expect(e.resultado?.total).toBe(5463.22);
+	expect(e.resultado?.total).toBe(5421.73);
 	expect(e.resultado?.tiempo).toEqual({ anios: 5, meses: 0, dias: 0, totalDias: 1827 });
 });
 
