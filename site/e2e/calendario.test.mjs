@@ -1,5 +1,6 @@
 // The obligations calendar in Chromium with the holiday service stubbed: the SRI
-// due day, the built-in 2026 list, a service answer shown as text, a failure, a
+// due day and its next dates moved to working days, the law's holidays offline
+// (2026 and 2027, moved rest days stated), a service answer shown as text, a
 // request that never answers and a late answer for a year no longer selected.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -55,14 +56,27 @@ async function elegir(disparador, opcion) {
 }
 const anio = (a) => elegir(p.getByRole('combobox', { name: 'Año' }), a);
 
-test('vencimiento del SRI por noveno dígito', async () => {
+test('vencimiento del SRI por noveno dígito y las próximas fechas en días hábiles', async () => {
 	respuestas = {};
+	// Mid-morning in Ecuador: the same calendar date in any zone the tests run in.
+	await p.clock.setFixedTime(new Date('2026-09-15T10:00:00-05:00'));
 	await abrirCalendario();
 	const frase = p.locator('[data-prueba="vencimiento"]');
+	const proximas = () => p.locator('[data-prueba="proximos-vencimientos"] li').allInnerTexts();
 	assert.match(await frase.innerText(), /vence hasta el día 10 del mes siguiente\./);
-	for (const [d, dia] of [['0', 28], ['5', 18]]) {
+	// 10 October 2026 is a Saturday.
+	assert.deepEqual(await proximas(), ['lunes 12 de octubre (el 10 cae en sábado)', 'martes 10 de noviembre', 'jueves 10 de diciembre']);
+	assert.deepEqual(
+		await p.locator('[data-prueba="proximos-vencimientos"] li').evaluateAll((ls) => ls.map((l) => l.dataset.movido)),
+		['true', 'false', 'false']
+	);
+	for (const [d, dia, fechas] of [
+		['0', 28, ['lunes 28 de septiembre', 'miércoles 28 de octubre', 'lunes 30 de noviembre (el 28 cae en sábado)']],
+		['5', 18, ['viernes 18 de septiembre', 'lunes 19 de octubre (el 18 cae en domingo)', 'miércoles 18 de noviembre']]
+	]) {
 		await elegir(p.locator('#cal-digito'), d);
 		assert.match(await frase.innerText(), new RegExp(`día ${dia} del mes`));
+		assert.deepEqual(await proximas(), fechas);
 	}
 	const obligaciones = await p.locator('[data-prueba="obligaciones"] li p:first-child').allInnerTexts();
 	assert.deepEqual(obligaciones, [
@@ -74,29 +88,54 @@ test('vencimiento del SRI por noveno dígito', async () => {
 	]);
 });
 
-test('sin servicio: lista incorporada de 2026, aviso para 2027 y de vuelta a 2026', async () => {
+test('sin servicio: los feriados de la ley para 2026 y 2027, con el descanso trasladado dicho', async () => {
 	respuestas = {};
 	await abrirCalendario();
 	await sinCarga();
 	const m = await meses();
-	assert.equal(m.length, 8);
-	assert.deepEqual(m.map((x) => x.split(':')[0]), ['Enero', 'Febrero', 'Abril', 'Mayo', 'Agosto', 'Octubre', 'Noviembre', 'Diciembre']);
-	assert.equal(m[1], 'Febrero: Carnaval 16 y 17');
-	assert.equal(m[3], 'Mayo: Día del Trabajo 1 | Batalla de Pichincha 24');
+	assert.deepEqual(m, [
+		'Enero: Año Nuevo 1 | Descanso por Año Nuevo 2',
+		'Febrero: Carnaval 16 y 17',
+		'Abril: Viernes Santo 3',
+		'Mayo: Día del Trabajo 1 | Batalla de Pichincha 24 descanso el lunes 25',
+		'Agosto: Primer Grito de Independencia 10',
+		'Octubre: Independencia de Guayaquil 9',
+		'Noviembre: Día de los Difuntos 2 | Independencia de Cuenca 3',
+		'Diciembre: Navidad 25'
+	]);
 	const enero = p.locator('[data-prueba="mes"]').first();
 	assert.equal(await enero.locator('.grid > span:empty').count(), 3);
-	assert.equal(await enero.locator('[data-prueba="feriado"]').getAttribute('title'), 'Año Nuevo');
+	assert.equal(await enero.locator('[data-prueba="feriado"]').first().getAttribute('title'), 'Año Nuevo');
+	// In May the rest day (25) is filled and Sunday 24 only ringed.
+	const mayo = p.locator('[data-prueba="mes"]').nth(3);
+	assert.deepEqual(await mayo.locator('[data-prueba="feriado"]').allInnerTexts(), ['1', '25']);
+	assert.deepEqual(await mayo.locator('[data-prueba="feriado-trasladado"]').allInnerTexts(), ['24']);
+	assert.equal(await mayo.locator('[data-prueba="feriado"]').last().getAttribute('title'), 'Batalla de Pichincha');
 	assert.equal(await p.locator('[data-prueba="fallo"]').count(), 0);
+	if (process.env.CAPTURAS) await p.screenshot({ path: `${process.env.CAPTURAS}/calendario-2026.png`, fullPage: true });
 
 	await anio('2027');
 	await sinCarga();
-	assert.equal(await p.locator('[data-prueba="fallo"]').innerText(), 'No se pudieron cargar los feriados de 2027. Revisa tu conexión.');
-	assert.equal((await meses()).length, 0);
+	assert.deepEqual(await meses(), [
+		'Enero: Año Nuevo 1',
+		'Febrero: Carnaval 8 y 9',
+		'Marzo: Viernes Santo 26',
+		'Abril: Día del Trabajo descanso el viernes 30 de abril',
+		'Mayo: Día del Trabajo 1 descanso el viernes 30 de abril | Batalla de Pichincha 24',
+		'Agosto: Primer Grito de Independencia 10 descanso el lunes 9',
+		'Octubre: Independencia de Guayaquil 9 descanso el viernes 8',
+		'Noviembre: Día de los Difuntos 2 descanso el lunes 1 | Independencia de Cuenca 3 descanso el martes 2',
+		'Diciembre: Navidad 25'
+	]);
+	const noviembre = p.locator('[data-prueba="mes"]').nth(7);
+	assert.deepEqual(await noviembre.locator('[data-prueba="feriado"]').allInnerTexts(), ['1', '2']);
+	assert.deepEqual(await noviembre.locator('[data-prueba="feriado-trasladado"]').allInnerTexts(), ['3']);
+	assert.equal(await p.locator('[data-prueba="fallo"]').count(), 0);
+	if (process.env.CAPTURAS) await p.screenshot({ path: `${process.env.CAPTURAS}/calendario-2027.png`, fullPage: true });
 
 	await anio('2026');
 	await sinCarga();
 	assert.equal((await meses()).length, 8);
-	assert.equal(await p.locator('[data-prueba="fallo"]').count(), 0);
 });
 
 test('respuesta del servicio: grupos por nombre y mes, fechas imposibles fuera, nombres como texto', async () => {
@@ -124,7 +163,7 @@ test('respuesta del servicio: grupos por nombre y mes, fechas imposibles fuera, 
 	assert.equal(await navidad.locator('svg').getAttribute('class').then((c) => /lucide-gift/.test(c)), true);
 });
 
-test('una petición que nunca responde deja la lista incorporada al vencer el plazo', async () => {
+test('una petición que nunca responde deja los feriados de la ley al vencer el plazo', async () => {
 	respuestas = { 2026: (ruta) => void pendientes.push(ruta) };
 	await abrirCalendario();
 	await cargando().waitFor();

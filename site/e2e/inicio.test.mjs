@@ -1,6 +1,7 @@
 // The home page in Chromium with the holiday service stubbed and the clock fixed
-// in Ecuador's zone: the band's day counts, the year end, failures, the continue
-// link, the 19 cards, the FAQ's structured data and a narrow window in both looks.
+// in Ecuador's zone: the band's day counts, the year end, the law's holidays
+// offline with their moved rest days, the continue link, the 19 cards, the FAQ's
+// structured data and a narrow window in both looks.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { abrir } from './navegador.mjs';
@@ -89,28 +90,38 @@ test('la banda cuenta los días con la fecha local y cruza el fin de año', asyn
 	assert.equal(await banda().locator('.text-acento').last().innerText(), '(es hoy)');
 });
 
-test('sin conexión, con error del servicio o con una respuesta inservible no hay banda', async () => {
+test('sin conexión, con error del servicio o con una respuesta inservible la banda toma los feriados de la ley', async () => {
 	const fallos = [
 		(ruta) => ruta.abort('internetdisconnected'),
 		(ruta) => ruta.fulfill({ status: 503, body: 'no' }),
 		(ruta) => ruta.fulfill({ status: 200, contentType: 'application/json', headers: { 'access-control-allow-origin': '*' }, body: '{"x":1}' })
 	];
 	for (const f of fallos) {
-		const atendidos = [];
-		responder = (ruta, anio) => {
-			const hecho = f(ruta, anio);
-			atendidos.push(hecho);
-			return hecho;
-		};
-		const pedido = p.waitForRequest(SERVICIO);
+		responder = f;
 		await inicio('2026-06-01T10:00:00-05:00');
-		// Wait until the page has asked and the answer has been handled.
-		await pedido;
-		await Promise.all(atendidos);
-		await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-		assert.equal(await banda().count(), 0);
+		await banda().waitFor();
+		assert.equal(await textoBanda(), 'Próximo feriado: Primer Grito de Independencia, 10 de agosto (en 70 días)');
 		assert.equal(await p.getByRole('heading', { level: 1 }).innerText(), 'Cuadra tu negocio sin complicarte.');
 	}
+});
+
+test('sin conexión, un descanso trasladado se dice y cuenta desde su día, también en 2027', async () => {
+	responder = (ruta) => ruta.abort('internetdisconnected');
+	const casos = [
+		// Sunday 24 May 2026 rests on Monday 25.
+		['2026-05-20T10:00:00-05:00', 'Batalla de Pichincha, 24 de mayo — descanso el lunes 25 (en 5 días)', ['2026']],
+		// Nothing left in 2026 after Christmas: New Year 2027, never moved.
+		['2026-12-26T10:00:00-05:00', 'Año Nuevo, 1 de enero (en 6 días)', ['2026', '2027']],
+		// Saturday 1 May 2027 rests on Friday 30 April.
+		['2027-04-30T08:00:00-05:00', 'Día del Trabajo, 1 de mayo — descanso el viernes 30 de abril (es hoy)', ['2027']]
+	];
+	for (const [hora, esperado, anios] of casos) {
+		await inicio(hora);
+		await banda().waitFor();
+		assert.equal(await textoBanda(), `Próximo feriado: ${esperado}`, hora);
+		assert.deepEqual(pedidos, anios, hora);
+	}
+	assert.equal(await banda().locator('[data-prueba="nota-feriado"]').innerText(), 'descanso el viernes 30 de abril');
 });
 
 test('sin herramienta visitada no hay enlace para seguir; tras /recibo ofrece Recibo', async () => {

@@ -499,11 +499,11 @@ test('teclado: /calendario elige el dígito del RUC y el año de los feriados', 
 	await abrirConTeclado('calendario', 'Calendario');
 	await elegir('#cal-digito', '7');
 	assert.match(await texto('[data-prueba="vencimiento"]'), /día 22 /);
-	// Offline, another year than the one kept in the program says so; back on it, its months return.
+	// Offline, each year shows the law's holidays: 2027's March card holds Good Friday.
 	await elegir('[aria-label="Año"]', '2027');
-	assert.match(await texto('[data-prueba="fallo"]'), /feriados de 2027/);
-	assert.equal(await p.locator('[data-prueba="mes"]').count(), 0);
+	await p.locator('[data-prueba="mes"] h3', { hasText: 'Marzo' }).waitFor();
 	await elegir('[aria-label="Año"]', '2026');
+	await p.locator('[data-prueba="mes"] h3', { hasText: 'Marzo' }).waitFor({ state: 'detached' });
 	await p.locator('[data-prueba="mes"] h3', { hasText: 'Enero' }).waitFor();
 });
 

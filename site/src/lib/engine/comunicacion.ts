@@ -10,10 +10,21 @@ export interface Obligacion {
 	icono: NombreIcono;
 }
 
-/** One holiday from the web service, already mapped to its Spanish name. */
+/** One holiday: from the web service (mapped to its Spanish name) or by the law, with its rest day. */
 export interface ItemFeriado {
+	/** YYYY-MM-DD, the holiday's own date. */
 	date: string;
 	nombre: string;
+	/** YYYY-MM-DD of the rest day when the law moves it; "" or missing = the same day. */
+	descanso?: string;
+	/** "descanso el lunes 25"; "" or missing when not moved. */
+	nota?: string;
+}
+
+export interface DiaDelAnio {
+	/** 0 = January … 11 = December. */
+	mes: number;
+	dia: number;
 }
 
 export interface GrupoFeriado {
@@ -22,6 +33,19 @@ export interface GrupoFeriado {
 	dias: number[];
 	nombre: string;
 	icono: NombreIcono;
+	/** One per item: its rest day (its own day when not moved). */
+	descansos: DiaDelAnio[];
+	/** The items' notes joined with "; "; "" when none moves. */
+	nota: string;
+}
+
+/** A due date of the monthly return, moved past weekends and rest days. */
+export interface VencimientoSri {
+	/** YYYY-MM-DD */
+	fecha: string;
+	/** "lunes 12 de octubre (el 10 cae en sábado)" */
+	texto: string;
+	movido: boolean;
 }
 
 /** Due day of the following month by the ninth digit of the RUC ("0"–"9"); throws for anything else. */
@@ -33,9 +57,14 @@ export function obligacionesAnuales(): Obligacion[] {
 	return llamar<Obligacion[]>('obligacionesAnuales');
 }
 
-/** The built-in holidays of 2026. */
-export function feriados2026(): GrupoFeriado[] {
-	return llamar<GrupoFeriado[]>('feriados2026');
+/** The next three due dates on or after `hoy` (YYYY-MM-DD) for the ninth digit; throws for a bad digit or date. */
+export function proximosVencimientosSri(digito: string | number, hoy: string): VencimientoSri[] {
+	return llamar<VencimientoSri[]>('proximosVencimientosSri', digito, hoy);
+}
+
+/** The year's holidays by the holiday law with their rest days, decreed extra days included; [] outside 1583–9999. */
+export function feriadosDeLey(anio: number): ItemFeriado[] {
+	return llamar<ItemFeriado[]>('feriadosDeLey', anio);
 }
 
 /** Groups by name and month in the order first met; items with impossible dates are skipped. */

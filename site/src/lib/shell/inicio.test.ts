@@ -25,7 +25,10 @@ const F: Record<number, ItemFeriado[]> = {
 	],
 	2027: [
 		{ date: '2027-02-08', nombre: 'Carnaval' },
-		{ date: '2027-01-01', nombre: 'Año Nuevo' }
+		{ date: '2027-01-01', nombre: 'Año Nuevo' },
+		// Moved earlier by the law: it counts from its rest day.
+		{ date: '2027-05-01', nombre: 'Día del Trabajo', descanso: '2027-04-30', nota: 'descanso el viernes 30 de abril' },
+		{ date: '2027-04-29', nombre: 'Otro', descanso: '', nota: '' }
 	]
 };
 
@@ -42,13 +45,30 @@ describe('proximoFeriado', () => {
 		['al día siguiente', local(2026, 11, 1), 'Día de Difuntos', 1, [2026]],
 		['semanas antes, en orden de fecha', local(2026, 10, 10), 'Día de Difuntos', 23, [2026]],
 		['tras el último del año pide el siguiente', local(2026, 12, 26), 'Año Nuevo', 6, [2026, 2027]],
-		['el 31 de diciembre por la noche', local(2026, 12, 31, 23), 'Año Nuevo', 1, [2026, 2027]]
+		['el 31 de diciembre por la noche', local(2026, 12, 31, 23), 'Año Nuevo', 1, [2026, 2027]],
+		['un descanso trasladado cuenta desde su día', local(2027, 4, 30), 'Día del Trabajo', 0, [2027]],
+		['pasado el descanso, aunque falte la fecha del feriado', local(2027, 5, 1), null, null, [2027, 2028]]
 	])('%s', async (_, ahora, nombre, dias, anios) => {
 		const cargar = cargador();
 		const f = await proximoFeriado(cargar, ahora);
-		expect(f?.nombre).toBe(nombre);
-		expect(f?.dias).toBe(dias);
+		expect(f?.nombre ?? null).toBe(nombre);
+		expect(f?.dias ?? null).toBe(dias);
 		expect(cargar.mock.calls.map((c) => c[0])).toEqual(anios);
+	});
+
+	it('da la nota del descanso solo cuando es otro día', async () => {
+		expect(await proximoFeriado(cargador(), local(2027, 4, 20))).toEqual({
+			nombre: 'Otro',
+			date: '2027-04-29',
+			dias: 9,
+			nota: ''
+		});
+		expect(await proximoFeriado(cargador(), local(2027, 4, 30))).toEqual({
+			nombre: 'Día del Trabajo',
+			date: '2027-05-01',
+			dias: 0,
+			nota: 'descanso el viernes 30 de abril'
+		});
 	});
 
 	it('cuenta con la fecha local, no la UTC', async () => {

@@ -5,10 +5,12 @@ import { herramientaDeRuta, type Herramienta } from './catalogo';
 
 export interface ProximoFeriado {
 	nombre: string;
-	/** YYYY-MM-DD */
+	/** YYYY-MM-DD, the holiday's own date. */
 	date: string;
-	/** Whole days from today; 0 when it is today. */
+	/** Whole days from today to the rest day; 0 when it is today. */
 	dias: number;
+	/** "descanso el lunes 25" when the rest day is another; "" otherwise. */
+	nota: string;
 }
 
 const DIA_MS = 86_400_000;
@@ -19,16 +21,21 @@ export function diasEntre(desde: string, hasta: string): number {
 	return Math.round((Date.parse(`${hasta}T00:00:00Z`) - Date.parse(`${desde}T00:00:00Z`)) / DIA_MS);
 }
 
-/** Only items with a real date and a name, in date order. */
+const esFecha = (t: string) => FECHA.test(t) && !Number.isNaN(Date.parse(`${t}T00:00:00Z`));
+/** The day off: the rest day when the law moves it, else the holiday's own date. */
+const descansoDe = (f: ItemFeriado) => (f.descanso && esFecha(f.descanso) ? f.descanso : f.date);
+
+/** Only items with a real date and a name, in order of their rest day. */
 function ordenados(items: readonly ItemFeriado[]): ItemFeriado[] {
 	return items
-		.filter((f) => FECHA.test(f.date) && !Number.isNaN(Date.parse(`${f.date}T00:00:00Z`)) && f.nombre.trim() !== '')
-		.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+		.filter((f) => esFecha(f.date) && f.nombre.trim() !== '')
+		.sort((a, b) => (descansoDe(a) < descansoDe(b) ? -1 : descansoDe(a) > descansoDe(b) ? 1 : 0));
 }
 
 /**
- * The first holiday on or after today's local date; when none is left this year,
- * the first of next year (asked for only then). Failures of `cargar` propagate.
+ * The first holiday whose rest day is today's local date or later; when none is
+ * left this year, the first of next year (asked for only then). Failures of
+ * `cargar` propagate.
  */
 export async function proximoFeriado(
 	cargar: (anio: number) => Promise<ItemFeriado[]>,
@@ -37,9 +44,11 @@ export async function proximoFeriado(
 	// Local, not UTC: in Ecuador the UTC date turns at 19:00, a day early for the user.
 	const hoyTexto = hoy(ahora);
 	const anio = ahora.getFullYear();
-	let f = ordenados(await cargar(anio)).find((x) => x.date >= hoyTexto);
-	if (!f) f = ordenados(await cargar(anio + 1)).find((x) => x.date >= hoyTexto);
-	return f ? { nombre: f.nombre, date: f.date, dias: diasEntre(hoyTexto, f.date) } : null;
+	let f = ordenados(await cargar(anio)).find((x) => descansoDe(x) >= hoyTexto);
+	if (!f) f = ordenados(await cargar(anio + 1)).find((x) => descansoDe(x) >= hoyTexto);
+	if (!f) return null;
+	const descanso = descansoDe(f);
+	return { nombre: f.nombre, date: f.date, dias: diasEntre(hoyTexto, descanso), nota: descanso === f.date ? '' : (f.nota ?? '') };
 }
 
 /** "(es hoy)", "(en 1 día)", "(en 12 días)". */

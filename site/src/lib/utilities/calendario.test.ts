@@ -1,7 +1,7 @@
 import { beforeAll, describe, expect, test, vi } from 'vitest';
-import { cargarMotor, type ItemFeriado } from '$lib/engine';
-import { feriadosDelAnio, mensajeFallo, tarjetasMes } from './calendario';
-import { cargarFeriados, direccionFeriados } from './feriados';
+import { cargarMotor, feriadosDeLey, type GrupoFeriado, type ItemFeriado } from '$lib/engine';
+import { gruposDelAnio, tarjetasMes } from './calendario';
+import { cargarFeriados, direccionFeriados, feriadosConRespaldo } from './feriados';
 
 beforeAll(async () => {
 	await cargarMotor();
@@ -36,34 +36,69 @@ describe('cargarFeriados', () => {
 	});
 });
 
-describe('feriadosDelAnio', () => {
+describe('feriados con respaldo', () => {
 	const items: ItemFeriado[] = [{ date: '2027-02-08', nombre: 'Carnaval' }];
-	test('servicio, lista incorporada de 2026 o el aviso', async () => {
-		expect((await feriadosDelAnio(2027, async () => items)).grupos[0].dias).toEqual([8]);
-		const falla = async () => {
-			throw new Error('sin red');
-		};
-		for (const cargar of [falla, async () => [], async () => [{ date: '2026-13-01', nombre: 'X' }]]) {
-			const r26 = await feriadosDelAnio(2026, cargar);
-			expect(r26.grupos).toHaveLength(10);
-			expect(r26.fallo).toBe('');
-			expect(await feriadosDelAnio(2027, cargar)).toEqual({ grupos: [], fallo: mensajeFallo(2027) });
+	const falla = async (): Promise<ItemFeriado[]> => {
+		throw new Error('sin red');
+	};
+	test('el servicio primero; sin él o sin nada usable, los de la ley de ese año', async () => {
+		expect(await feriadosConRespaldo(2027, async () => items)).toEqual(items);
+		expect((await gruposDelAnio(2027, async () => items))[0].dias).toEqual([8]);
+		for (const cargar of [falla, async () => [], async () => [{ date: '2027-13-01', nombre: 'X' }]]) {
+			expect(await feriadosConRespaldo(2027, cargar)).toEqual(feriadosDeLey(2027));
+			const g = await gruposDelAnio(2026, cargar);
+			expect(g.map((x) => x.nombre)).toEqual([
+				'Año Nuevo',
+				'Descanso por Año Nuevo',
+				'Carnaval',
+				'Viernes Santo',
+				'Día del Trabajo',
+				'Batalla de Pichincha',
+				'Primer Grito de Independencia',
+				'Independencia de Guayaquil',
+				'Día de los Difuntos',
+				'Independencia de Cuenca',
+				'Navidad'
+			]);
+			expect(g[5]).toMatchObject({ mes: 4, dias: [24], descansos: [{ mes: 4, dia: 25 }], nota: 'descanso el lunes 25' });
 		}
-		expect(mensajeFallo(2027)).toBe('No se pudieron cargar los feriados de 2027. Revisa tu conexión.');
 	});
 });
 
+const grupo = (mes: number, dias: number[], nombre: string, descansos = dias.map((dia) => ({ mes, dia })), nota = ''): GrupoFeriado => ({
+	mes,
+	dias,
+	nombre,
+	icono: 'flag',
+	descansos,
+	nota
+});
+
 test('tarjetas de mes: meses en orden, la grilla del año y el último nombre gana un día compartido', () => {
-	const t = tarjetasMes(
-		[
-			{ mes: 10, dias: [2], nombre: 'Difuntos', icono: 'flower' },
-			{ mes: 0, dias: [1], nombre: 'Año Nuevo', icono: 'party-popper' },
-			{ mes: 10, dias: [2, 3], nombre: 'Cuenca', icono: 'flag' }
-		],
-		2026
-	);
+	const t = tarjetasMes([grupo(10, [2], 'Difuntos'), grupo(0, [1], 'Año Nuevo'), grupo(10, [2, 3], 'Cuenca')], 2026);
 	expect(t.map((x) => x.titulo)).toEqual(['Enero', 'Noviembre']);
 	expect(t[0].celdas.slice(0, 4)).toEqual([0, 0, 0, 1]);
 	expect(t[1].grupos.map((g) => g.nombre)).toEqual(['Difuntos', 'Cuenca']);
-	expect(t[1].nombres.get(2)).toBe('Cuenca');
+	expect(t[1].marcas.get(2)).toEqual({ nombre: 'Cuenca', descanso: true });
+});
+
+test('tarjetas de mes con descansos trasladados: el día de descanso lleno, el del feriado aparte, también en otro mes', () => {
+	const t = tarjetasMes(
+		[
+			grupo(4, [1], 'Trabajo', [{ mes: 3, dia: 30 }], 'descanso el viernes 30 de abril'),
+			grupo(10, [2], 'Difuntos', [{ mes: 10, dia: 1 }]),
+			grupo(10, [3], 'Cuenca', [{ mes: 10, dia: 2 }])
+		],
+		2027
+	);
+	expect(t.map((x) => x.titulo)).toEqual(['Abril', 'Mayo', 'Noviembre']);
+	expect(t[0].grupos.map((g) => g.nombre)).toEqual(['Trabajo']);
+	expect([...t[0].marcas]).toEqual([[30, { nombre: 'Trabajo', descanso: true }]]);
+	expect([...t[1].marcas]).toEqual([[1, { nombre: 'Trabajo', descanso: false }]]);
+	// The rest of Difuntos falls on the 1st, Cuenca's on the 2nd, the date of Difuntos.
+	expect(Object.fromEntries(t[2].marcas)).toEqual({
+		1: { nombre: 'Difuntos', descanso: true },
+		2: { nombre: 'Cuenca', descanso: true },
+		3: { nombre: 'Cuenca', descanso: false }
+	});
 });

@@ -1,5 +1,6 @@
-// Public holidays of Ecuador from the public-holiday web service.
-import type { ItemFeriado } from '$lib/engine';
+// Public holidays of Ecuador: the public-holiday web service first, the law's
+// own list (computed by the engine) without it.
+import { agruparFeriados, feriadosDeLey, type ItemFeriado } from '$lib/engine';
 
 export const SERVICIO_FERIADOS = 'https://date.nager.at';
 /** The desktop web view can leave a request unanswered; past this it counts as failed. */
@@ -33,4 +34,21 @@ export async function cargarFeriados(
 	} finally {
 		clearTimeout(plazo);
 	}
+}
+
+/**
+ * The year's holidays: the service's when it gives at least one usable date,
+ * otherwise (no connection, an error, nothing usable) those of the law.
+ */
+export async function feriadosConRespaldo(
+	anio: number,
+	cargar: (anio: number) => Promise<ItemFeriado[]> = (a) => cargarFeriados(a)
+): Promise<ItemFeriado[]> {
+	try {
+		const items = await cargar(anio);
+		if (agruparFeriados(items).length > 0) return items;
+	} catch {
+		// Offline is the ordinary case here, not a failure.
+	}
+	return feriadosDeLey(anio);
 }
