@@ -8,7 +8,7 @@ import { abrir } from './navegador.mjs';
 import { paginaDocumento, sinGuiaNiCompartir } from './documento.mjs';
 
 const HERRAMIENTAS = ['/proforma', '/recibo', '/carta', '/contrato', '/cobro', '/pagare', '/liquidacion', '/nomina', '/horas-extra', '/finiquito', '/calculadoras', '/precio', '/calendario', '/validador', '/caja', '/catalogo', '/qr', '/whatsapp', '/cv'];
-const RUTAS = ['/', '/historial', ...HERRAMIENTAS];
+const RUTAS = ['/', '/historial', '/cifras', ...HERRAMIENTAS];
 
 let b;
 let p;

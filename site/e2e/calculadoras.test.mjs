@@ -45,7 +45,7 @@ test('al abrir: Décimos con el SBU de las tasas; encabezados con las tasas', as
 		]
 	);
 	assert.equal(await p.getByRole('tab', { selected: true }).innerText(), 'Décimos');
-	assert.deepEqual(await filas(), ['Décimo tercero = $0,00', 'Décimo cuarto (SBU 482) = $482,00']);
+	assert.deepEqual(await filas(), ['Décimo tercero = $0,00', 'Décimo cuarto (SBU 2026 $482) = $482,00']);
 	assert.deepEqual(await p.getByRole('tab').allInnerTexts(), ['Décimos', 'IVA', 'Utilidades', 'Préstamo']);
 	await pestana('IVA');
 	await p.getByRole('heading', { name: 'IVA (15%)', exact: true }).waitFor();
@@ -57,10 +57,10 @@ test('al abrir: Décimos con el SBU de las tasas; encabezados con las tasas', as
 test('los ejemplos de cada pestaña, escritos como los escribe una persona', async () => {
 	const casos = [
 		// pestaña, campos, interruptor "ya incluye IVA", filas esperadas
-		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '7' }, null, ['Décimo tercero = $350,00', 'Décimo cuarto (SBU 482) = $281,17']],
-		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '15' }, null, ['Décimo tercero = $600,00', 'Décimo cuarto (SBU 482) = $482,00']],
-		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '-2' }, null, ['Décimo tercero = $-100,00', 'Décimo cuarto (SBU 482) = $-80,33']],
-		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '' }, null, ['Décimo tercero = $0,00', 'Décimo cuarto (SBU 482) = $0,00']],
+		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '7' }, null, ['Décimo tercero = $350,00', 'Décimo cuarto (SBU 2026 $482) = $281,17']],
+		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '15' }, null, ['Décimo tercero = $600,00', 'Décimo cuarto (SBU 2026 $482) = $482,00']],
+		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '-2' }, null, ['Décimo tercero = $-100,00', 'Décimo cuarto (SBU 2026 $482) = $-80,33']],
+		['Décimos', { 'calc-sueldo': '600', 'calc-meses': '' }, null, ['Décimo tercero = $0,00', 'Décimo cuarto (SBU 2026 $482) = $0,00']],
 		['IVA', { 'calc-iva-monto': '10' }, true, ['Base = $8,70', 'IVA = $1,30', 'Total = $10,00']],
 		['IVA', { 'calc-iva-monto': '33.33' }, false, ['Base = $33,33', 'IVA = $5,00', 'Total = $38,33']],
 		['Utilidades', { 'calc-utilidad': '1.50' }, null, ['10% trabajadores = $0,15', '5% cargas familiares = $0,08', 'Total a repartir = $0,22']],
@@ -80,8 +80,8 @@ test('los ejemplos de cada pestaña, escritos como los escribe una persona', asy
 	}
 });
 
-test('los valores escritos siguen ahí al volver a cada pestaña; "SBU $482" copia el sueldo básico', async () => {
-	await p.getByRole('button', { name: 'SBU $482', exact: true }).click();
+test('los valores escritos siguen ahí al volver a cada pestaña; "SBU 2026 $482" copia el sueldo básico', async () => {
+	await p.getByRole('button', { name: 'SBU 2026 $482', exact: true }).click();
 	assert.equal(await p.inputValue('#calc-sueldo'), '482');
 	await llenar({ 'calc-meses': '6' });
 	await pestana('IVA');
@@ -95,7 +95,7 @@ test('los valores escritos siguen ahí al volver a cada pestaña; "SBU $482" cop
 	await llenar({ 'calc-prestamo-monto': '1000' });
 	await pestana('Décimos');
 	assert.deepEqual([await p.inputValue('#calc-sueldo'), await p.inputValue('#calc-meses')], ['482', '6']);
-	assert.deepEqual(await filas(), ['Décimo tercero = $241,00', 'Décimo cuarto (SBU 482) = $241,00']);
+	assert.deepEqual(await filas(), ['Décimo tercero = $241,00', 'Décimo cuarto (SBU 2026 $482) = $241,00']);
 	await pestana('IVA');
 	assert.equal(await p.locator('#calc-iva-incluido').getAttribute('aria-checked'), 'true');
 	assert.deepEqual(await filas(), ['Base = $8,70', 'IVA = $1,30', 'Total = $10,00']);

@@ -71,7 +71,7 @@ test('482 con 10, 4 y 8 horas: líneas, total y botones en vivo', async () => {
 	assert.equal(await enResultado('total'), '$0,00');
 	assert.equal(await boton('Descargar PDF').count(), 0);
 
-	await boton('SBU $482').click();
+	await boton('SBU 2026 $482').click();
 	assert.equal(await p.inputValue('#he-sueldo'), '482');
 	assert.equal(await enResultado('valor-hora'), '$2,01');
 	await llenar('482', '10', '4', '8');

@@ -77,7 +77,7 @@ test('el caso de 482 se calcula en vivo; fechas al revés ocultan el resultado',
 });
 
 test('el botón SBU llena el sueldo y los interruptores cambian los rubros', async () => {
-	await boton('SBU $482').click();
+	await boton('SBU 2026 $482').click();
 	assert.equal(await p.inputValue('#liq-sueldo'), '482');
 	await p.fill('#liq-ingreso', '2020-01-01');
 	await p.fill('#liq-salida', '2025-01-01');

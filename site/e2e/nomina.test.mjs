@@ -108,7 +108,7 @@ test('vacío: rol en cero, décimo cuarto del SBU, botones apagados con la pista
 
 test('482: aporte, neto y provisiones en vivo; el interruptor suma fondos de reserva', async () => {
 	await p.fill('#nom-empleado', 'Ana Pérez');
-	await boton('SBU $482').click();
+	await boton('SBU 2026 $482').click();
 	assert.equal(await p.inputValue('#nom-sueldo'), '482');
 	await p.fill('#nom-cargo', 'Cajera');
 	assert.equal(await boton('Guardar').isDisabled(), false);

@@ -6,7 +6,7 @@ import { abrir } from './navegador.mjs';
 const RUTAS = [
 	'proforma', 'recibo', 'carta', 'contrato', 'cobro', 'pagare', 'liquidacion', 'nomina',
 	'horas-extra', 'finiquito', 'calculadoras', 'precio', 'calendario', 'validador', 'caja',
-	'catalogo', 'qr', 'whatsapp', 'cv', 'historial'
+	'catalogo', 'qr', 'whatsapp', 'cv', 'historial', 'cifras'
 ];
 
 let b;

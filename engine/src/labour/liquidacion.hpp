@@ -1,6 +1,7 @@
 // Referential severance settlement under the Código del Trabajo.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ struct DatosLiquidacion {
   bool decimosMensualizados = false;
   bool fondosMensualizados = false;
   double diasVacacionesGozados = 0;
+  // The figures a saved severance was computed with, so a reprint equals it;
+  // older records have none.
+  std::optional<TasasLegales> tasas;
 };
 
 template <class R>
@@ -52,6 +56,7 @@ void campos(R& r, auto&& f) {
   f("decimosMensualizados", r.decimosMensualizados);
   f("fondosMensualizados", r.fondosMensualizados);
   f("diasVacacionesGozados", r.diasVacacionesGozados);
+  f("tasas", r.tasas);
 }
 
 struct Rubro {

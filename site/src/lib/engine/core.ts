@@ -2,7 +2,10 @@
 import { llamar } from './motor';
 
 export interface TasasLegales {
+	/** The year the figures belong to ("2026"). */
 	vigencia: string;
+	/** The day they take effect (YYYY-MM-DD). */
+	desde: string;
 	sbu: number;
 	iva: number;
 	iessPersonal: number;
@@ -15,10 +18,45 @@ export type Numerico = number | string;
 
 let tasas: TasasLegales | null = null;
 
-/** The legal figures of the year, read from the engine (once). */
+/** The newest built-in legal figures, read from the engine (once). Pages look figures up by date instead. */
 export function tasasLegales(): TasasLegales {
 	tasas ??= Object.freeze(llamar<TasasLegales>('tasasLegales'));
 	return tasas;
+}
+
+/** One year of the table: built in, or entered by the user (`sustituida` when a built-in year replaces it). */
+export interface CifrasAnio {
+	tasas: TasasLegales;
+	incorporada: boolean;
+	sustituida: boolean;
+}
+
+/** The figures in force on a date; `faltan` when that date's year has none of its own (`aviso` says so). */
+export interface CifrasEnFecha {
+	tasas: TasasLegales;
+	anio: number;
+	faltan: boolean;
+	aviso: string;
+}
+
+export interface ErrorCifra {
+	campo: keyof TasasLegales;
+	mensaje: string;
+}
+
+/** Every year known, newest first: the built-in ones and the user's entered ones. */
+export function cifrasLegales(propias: readonly TasasLegales[]): CifrasAnio[] {
+	return llamar<CifrasAnio[]>('cifrasLegales', propias);
+}
+
+/** The figures in force on `fecha` (the document's date), or on `hoyDia` when `fecha` is not a date. */
+export function tasasEnFecha(fecha: string, hoyDia: string, propias: readonly TasasLegales[]): CifrasEnFecha {
+	return llamar<CifrasEnFecha>('tasasEnFecha', fecha, hoyDia, propias);
+}
+
+/** The refused fields of a year's figures as typed; empty when all are valid. */
+export function validarCifras(cifras: Record<keyof TasasLegales, Numerico>): ErrorCifra[] {
+	return llamar<ErrorCifra[]>('validarCifras', cifras);
 }
 
 /** Rounds to cents: halves toward +∞ on the double product x × 100 (2.675 → 2.68, 1.005 → 1). */

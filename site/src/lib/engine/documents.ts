@@ -1,6 +1,6 @@
 // Business documents: quotation and price list.
 import { llamar, llamarPdf } from './motor';
-import type { Numerico } from './core';
+import type { Numerico, TasasLegales } from './core';
 
 /**
  * The issuer as the documents print it. `logo` (an image data URL) travels only
@@ -37,6 +37,8 @@ export interface DatosProforma {
 	items: ItemProforma[];
 	conIva: boolean;
 	firma: string;
+	/** The figures a saved quotation was computed with (its VAT); older records have none. */
+	tasas?: TasasLegales;
 }
 
 export interface TotalesProforma {

@@ -20,6 +20,8 @@ export interface DatosLiquidacion {
 	decimosMensualizados: boolean;
 	fondosMensualizados: boolean;
 	diasVacacionesGozados: Cantidad;
+	/** The figures a saved severance was computed with; older records have none. */
+	tasas?: TasasLegales;
 }
 
 export interface Rubro {
@@ -193,7 +195,13 @@ export interface ResultadoNomina {
 	provisiones: Rubro[];
 }
 
+/** "Diciembre 2026" → "2026-12-01": the day that dates a statement's figures; "" when the period names no month. */
+export function fechaDelPeriodo(periodo: string): string {
+	return llamar<string>('fechaDelPeriodo', periodo);
+}
+
 /** Gross, deductions, net and the employer's provisions; never fails (amounts read leniently). */
+
 export function calcularNomina(datos: DatosNomina, tasas?: TasasLegales): ResultadoNomina {
 	return tasas === undefined
 		? llamar<ResultadoNomina>('calcularNomina', datos)

@@ -1,6 +1,7 @@
 // The legal references shown under the labour calculators. The percentages that
-// are legal rates come from TasasLegales, so the panel follows the yearly revision.
-import { enlacesLegales, numeroCorto, tasasLegales, type TasasLegales } from '$lib/engine';
+// are legal rates are today's figures, so the panel follows the year.
+import { enlacesLegales, numeroCorto, type TasasLegales } from '$lib/engine';
+import { tasasEn } from '$lib/shell/cifras.svelte';
 
 export interface ArticuloLegal {
 	/** Short name of the article, unique within its list. */
@@ -21,7 +22,7 @@ type Clave = 'enlaceLeyDiscapacidades' | 'enlaceIess';
  */
 function articulo(art: string, tema: string | ((t: TasasLegales) => string), enlace?: Clave): ArticuloLegal {
 	const a = { art } as ArticuloLegal;
-	const leerTema = typeof tema === 'string' ? () => tema : () => tema(tasasLegales());
+	const leerTema = typeof tema === 'string' ? () => tema : () => tema(tasasEn());
 	Object.defineProperty(a, 'tema', { enumerable: true, get: leerTema });
 	if (enlace) Object.defineProperty(a, 'url', { enumerable: true, get: () => enlacesLegales()[enlace] });
 	return a;

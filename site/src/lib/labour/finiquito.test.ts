@@ -57,11 +57,10 @@ test('un sueldo que el motor rechaza deja la vista vacía y dice por qué', () =
 	expect(e.faltante).toContain('demasiado alto');
 });
 
-test('fecha de hoy y tasas en una copia propia', () => {
+test('fecha de hoy; las cifras siguen a la fecha de salida, no van en el formulario', () => {
 	const f = formularioInicial({ empleador: 'Tienda Ana', rucEmpleador: '1790012345001' }, '2026-07-08');
 	expect(f).toMatchObject({ empleador: 'Tienda Ana', rucEmpleador: '1790012345001', fecha: '2026-07-08', sueldo: 0 });
-	expect(f.tasas).toEqual(tasasLegales());
-	expect(Object.isFrozen(f.tasas)).toBe(false);
+	expect(f.tasas).toBeUndefined();
 });
 
 test.each([

@@ -4,26 +4,24 @@ import {
 	calcularLiquidacion,
 	hoy,
 	liquidacionDeFiniquito,
-	tasasLegales,
 	type DatosFiniquito,
 	type ResultadoLiquidacion
 } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
 import { estadoLiquidacion } from './liquidacion';
-import { tasasDe } from './registros';
+import { tasasDeRegistro } from '$lib/shell/cifras.svelte';
 
 export const FALTANTE_FINIQUITO = 'Pon el trabajador, el sueldo y las dos fechas.';
 export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
 
-/** "Limpiar" keeps the employer, the place and date, the cause, the region and the rates. */
+/** "Limpiar" keeps the employer, the place and date, the cause and the region. */
 export const CONSERVAR_FINIQUITO = [
 	'empleador',
 	'rucEmpleador',
 	'ciudad',
 	'fecha',
 	'motivo',
-	'region',
-	'tasas'
+	'region'
 ] as const satisfies readonly (keyof DatosFiniquito)[];
 
 export interface Empleador {
@@ -40,8 +38,8 @@ export function empleadorDeEmisor(emisor: { nombre?: string; ruc?: string } | nu
 }
 
 /**
- * Start values. The year's rates go with the record, so that a signed acta
- * reprints later with the amounts it was signed with.
+ * Start values. The legal figures are those in force on the exit date; the page
+ * saves them with the record, so that a signed acta reprints with its amounts.
  */
 export function formularioInicial(
 	empleador: Empleador = { empleador: '', rucEmpleador: '' },
@@ -64,8 +62,7 @@ export function formularioInicial(
 		fondosMensualizados: false,
 		diasVacacionesGozados: 0,
 		firmaEmpleador: '',
-		firmaTrabajador: '',
-		tasas: { ...tasasLegales() }
+		firmaTrabajador: ''
 	};
 }
 
@@ -73,6 +70,9 @@ export function formularioInicial(
 export function resultadoVacio(): ResultadoLiquidacion {
 	return { rubros: [], total: 0, tiempo: { anios: 0, meses: 0, dias: 0, totalDias: 0 }, notas: [] };
 }
+
+/** The figures a record keeps, else those in force on its exit date. */
+export const tasasDeFiniquito = (f: DatosFiniquito) => tasasDeRegistro(f, f.fechaSalida);
 
 export interface EstadoFiniquito extends EstadoPagina {
 	/** Both dates filled and the exit not later than the entry. */
@@ -84,7 +84,7 @@ export interface EstadoFiniquito extends EstadoPagina {
 export function estadoFiniquito(
 	form: DatosFiniquito,
 	calcular: (d: DatosFiniquito) => ResultadoLiquidacion = (d) =>
-		calcularLiquidacion(liquidacionDeFiniquito(d), tasasDe(d))
+		calcularLiquidacion(liquidacionDeFiniquito(d), tasasDeFiniquito(d))
 ): EstadoFiniquito {
 	// Salary and dates follow the severance calculator's rule; the worker's name is only needed to export.
 	const e = estadoLiquidacion(liquidacionDeFiniquito(form), () => calcular(form));

@@ -1,5 +1,5 @@
 import { expect, test } from 'vitest';
-import { cargarMotor, tasasLegales, type DatosNomina } from '$lib/engine';
+import { cargarMotor, type DatosNomina } from '$lib/engine';
 import { empresaDeEmisor, estadoNomina, FALTANTE_NOMINA, formularioInicial } from './nomina';
 
 // The table below is built with the engine's helpers, so it loads before collection.
@@ -20,13 +20,11 @@ test.each([
 	expect(estadoNomina(form)).toEqual(listo ? { listo } : { listo, faltante: FALTANTE_NOMINA });
 });
 
-test('el periodo es el mes local y las tasas van en una copia propia', () => {
+test('el periodo es el mes local; las cifras siguen al periodo, no van en el formulario', () => {
 	const a = formularioInicial('Tienda Ana', new Date(2026, 6, 31, 23, 59));
 	expect(a).toMatchObject({ empresa: 'Tienda Ana', periodo: 'Julio 2026', sueldo: 0, fondosReserva: false });
 	expect(formularioInicial('', new Date(2027, 0, 1, 0, 1)).periodo).toBe('Enero 2027');
-	expect(a.tasas).toEqual(tasasLegales());
-	expect(a.tasas).not.toBe(tasasLegales());
-	expect(Object.isFrozen(a.tasas)).toBe(false);
+	expect(a.tasas).toBeUndefined();
 });
 
 test.each([

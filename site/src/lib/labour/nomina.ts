@@ -1,15 +1,15 @@
 // Form state and readiness of the payroll statement (the figures are the engine's).
-import { aNumero, periodoMes, tasasLegales, type DatosNomina } from '$lib/engine';
+import { aNumero, periodoMes, type DatosNomina } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
 
 export const FALTANTE_NOMINA = 'Pon el nombre del empleado y un sueldo mayor a cero.';
 
-/** "Limpiar" leaves the company, the period and the rates of the statement as they are. */
-export const CONSERVAR_NOMINA = ['empresa', 'periodo', 'tasas'] as const satisfies readonly (keyof DatosNomina)[];
+/** "Limpiar" leaves the company and the period of the statement as they are. */
+export const CONSERVAR_NOMINA = ['empresa', 'periodo'] as const satisfies readonly (keyof DatosNomina)[];
 
 /**
- * Start values: the company from the issuer profile, the local month as the period,
- * and the year's rates, saved with the record so that a reprint keeps its amounts.
+ * Start values: the company from the issuer profile and the local month as the period.
+ * The legal figures follow the period; the page saves them with the record.
  */
 export function formularioInicial(empresa = '', ahora: Date = new Date()): DatosNomina {
 	return {
@@ -22,8 +22,7 @@ export function formularioInicial(empresa = '', ahora: Date = new Date()): Datos
 		otrosIngresos: 0,
 		anticipos: 0,
 		otrosDescuentos: 0,
-		fondosReserva: false,
-		tasas: { ...tasasLegales() }
+		fondosReserva: false
 	};
 }
 

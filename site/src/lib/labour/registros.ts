@@ -1,12 +1,7 @@
 // The labour tools' saved records: each is the tool's form as the engine reads it, plus its id.
-import { tasasLegales, type TasasLegales } from '$lib/engine/core';
 import type { DatosFiniquito, DatosHorasExtra, DatosLiquidacion, DatosNomina } from '$lib/engine/labour';
 
-/** The rates a record was computed with when it keeps them, else `actuales` (today's). */
-export const tasasDe = (r: { tasas?: TasasLegales }, actuales: TasasLegales = tasasLegales()): TasasLegales =>
-	r.tasas ?? actuales;
-
-/** The severance form, plus its document id. */
+/** The severance form, plus its document id and the figures it was computed with. */
 export type LiquidacionGuardada = DatosLiquidacion & { id: string };
 /** The pay statement, with the rates it was computed with when saved after they were kept. */
 export type NominaGuardada = DatosNomina & { id: string };

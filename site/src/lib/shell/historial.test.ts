@@ -1,5 +1,9 @@
 import { describe, expect, test } from 'vitest';
 import { calcularNomina, cargarMotor, dineroPantalla, tasasLegales } from '$lib/engine';
+import { AlmacenFalso } from '$lib/store/almacen-falso';
+import { Almacen, almacenActual, clavesRespaldo, usarAlmacen } from '$lib/store/almacen';
+import { soporteLocal } from '$lib/store/soportes';
+import { borrarCifras, guardarCifras, recargarCifras } from './cifras.svelte';
 import { CLAVES_HISTORIAL, conRegistroDeVuelta, encabezado, examinar, nombreRespaldo, reimpresion, tarjeta, type ClaveHistorial } from './historial';
 
 await cargarMotor();
@@ -13,7 +17,7 @@ const casos: [ClaveHistorial, Record<string, unknown>, string, string, string | 
 	['rendopak:proformas', { id: 'p', fecha: '2026-06-01', numero: 'P-0007', notas: '', emisor, cliente: { nombre: 'Hotel Sol', identificacion: '', direccion: '' }, items: [{ descripcion: 'Silla', cantidad: 2, precio: 50 }], conIva: true, firma: '' }, 'Hotel Sol', 'P-0007, 2026-06-01, 1 ítem(s)', '$115,00'],
 	['rendopak:recibos', { emisor: 'Tienda Ana', recibiDe: '', monto: '80.5', concepto: '', fecha: '2026-06-02', firma: '', id: 'r' }, 'Sin nombre', '2026-06-02, sin concepto', '$80,50'],
 	['rendopak:nominas', { ...nomina, cargo: '' }, 'Rosa Paz', 'Junio 2026', dineroPantalla(calcularNomina(nomina).neto)],
-	['rendopak:liquidaciones', { sueldo: 1200, fechaIngreso: '2020-01-01', fechaSalida: '2025-01-01', motivo: 'renuncia', region: 'sierra_oriente', proteccion: 'ninguna', periodoPrueba: false, decimosMensualizados: false, fondosMensualizados: true, diasVacacionesGozados: 0, id: 'l' }, 'Sueldo $1.200,00', '2020-01-01 a 2025-01-01', '$908,18'],
+	['rendopak:liquidaciones', { sueldo: 1200, fechaIngreso: '2020-01-01', fechaSalida: '2025-01-01', motivo: 'renuncia', region: 'sierra_oriente', proteccion: 'ninguna', periodoPrueba: false, decimosMensualizados: false, fondosMensualizados: true, diasVacacionesGozados: 0, id: 'l' }, 'Sueldo $1.200,00', '2020-01-01 a 2025-01-01', '$900,83'],
 	['rendopak:horas', { sueldo: 482, suplementariasDiurnas: 10, suplementariasNocturnas: 4, extraordinarias: 8, id: 'h' }, 'Horas extra', 'Sueldo $482,00', '$78,33'],
 	['rendopak:cartas', { tipo: 'renuncia', trabajador: 'Ana Ruiz', cedula: '', cargo: '', empresa: 'Don Lucho', representante: '', ciudad: 'Quito', fecha: '2026-06-05', ultimoDia: '', motivo: '', agradecimiento: true, firma: '', id: 'c' }, 'RENUNCIA VOLUNTARIA', 'Ana Ruiz, Don Lucho', null],
 	['rendopak:cv', { plantilla: 'clasica', nombre: 'Eva Lara', profesion: '', telefono: '', email: '', ciudad: '', web: '', perfil: '', experiencia: [], educacion: [], habilidades: [], idiomas: [], proyectos: [], certificaciones: [], publicaciones: [], id: 'v' }, 'Eva Lara', 'plantilla clasica', null],
@@ -46,16 +50,27 @@ test('los campos opcionales entran con su separador', () => {
 	expect(tarjeta('rendopak:proformas', { id: 'x' } as never)).toMatchObject({ titulo: 'Sin cliente', detalle: ', 0 ítem(s)' });
 });
 
-test('un rol guardado con sus tasas muestra y reimprime con ellas; sin tasas, con las de hoy', () => {
+test('una reimpresión usa las cifras guardadas con el registro; sin ellas, las vigentes en su fecha', async () => {
+	usarAlmacen(new Almacen(soporteLocal(new AlmacenFalso(), clavesRespaldo)));
+	await almacenActual().abrir();
+	recargarCifras();
 	const hoy = tasasLegales();
 	const propias = { ...hoy, iessPersonal: hoy.iessPersonal * 2 };
 	const conTasas = { ...nomina, tasas: propias };
+	const antes = tarjeta('rendopak:nominas', nomina).monto;
 	expect(tarjeta('rendopak:nominas', conTasas).monto).toBe(dineroPantalla(calcularNomina(nomina, propias).neto));
-	expect(tarjeta('rendopak:nominas', conTasas).monto).not.toBe(tarjeta('rendopak:nominas', nomina).monto);
-	// Today's rates passed in do not reach a record that has its own.
-	const otras = { ...hoy, iessPersonal: 0 };
-	expect(tarjeta('rendopak:nominas', conTasas, otras).monto).toBe(tarjeta('rendopak:nominas', conTasas).monto);
-	expect(tarjeta('rendopak:nominas', nomina, otras).monto).toBe(dineroPantalla(calcularNomina(nomina, otras).neto));
+	expect(tarjeta('rendopak:nominas', conTasas).monto).not.toBe(antes);
+
+	// Entering next year's figures changes January's statements, not June's nor a record that keeps its own.
+	const de2027 = { ...hoy, vigencia: '2027', desde: '2027-01-01', iessPersonal: 0 };
+	expect((await guardarCifras(de2027)).ok).toBe(true);
+	const enero = { ...nomina, periodo: 'Enero 2027' };
+	expect(tarjeta('rendopak:nominas', enero).monto).toBe(dineroPantalla(calcularNomina(enero, de2027).neto));
+	expect(tarjeta('rendopak:nominas', nomina).monto).toBe(antes);
+	expect(tarjeta('rendopak:nominas', { ...conTasas, periodo: 'Enero 2027' }).monto).toBe(tarjeta('rendopak:nominas', conTasas).monto);
+	const acta = reimpresion('rendopak:finiquitos', finiquito as never).generar(false);
+	expect((await borrarCifras('2027')).ok).toBe(true);
+	expect(reimpresion('rendopak:finiquitos', finiquito as never).generar(false)).toEqual(acta);
 });
 
 test('cada clase baja con el nombre de archivo de su documento', () => {

@@ -17,15 +17,14 @@ import {
 	pdfPagare,
 	pdfProforma,
 	pdfRecibo,
-	tasasLegales,
+	fechaDelPeriodo,
 	tipoContrato,
 	tituloCarta,
 	totalesProforma,
-	type DocumentoPdf,
-	type TasasLegales
+	type DocumentoPdf
 } from '$lib/engine';
 import { pdfHojaDeVida } from '$lib/engine/cv';
-import { tasasDe } from '$lib/labour/registros';
+import { tasasDeRegistro } from './cifras.svelte';
 import {
 	CLAVE_CATALOGOS,
 	CLAVE_COBROS,
@@ -84,108 +83,111 @@ const cuenta = (v: unknown): number => (Array.isArray(v) ? v.length : 0);
 const conComa = (v: unknown): string => (texto(v) !== '' ? `${texto(v)}, ` : '');
 const o = (v: unknown, si: string): string => (texto(v) !== '' ? texto(v) : si);
 const dinero = (v: unknown): string => dineroPantalla(aNumero(v as number | string));
+const tasasNomina = (r: RegistrosPorClave['rendopak:nominas']) => tasasDeRegistro(r, fechaDelPeriodo(texto(r.periodo)));
 
+// Amounts that depend on the legal figures use those the record was saved with, or
+// for older records those in force on its own date, so a reprint equals the original.
 interface Tipo<K extends ClaveHistorial> {
 	titulo: (r: Registro<K>) => string;
 	detalle: (r: Registro<K>) => string;
-	monto?: (r: Registro<K>, tasas: TasasLegales) => number;
+	monto?: (r: Registro<K>) => number;
 	documento: DocumentoPdf;
-	generar: (r: Registro<K>, tasas: TasasLegales, imprimir: boolean) => Uint8Array;
+	generar: (r: Registro<K>, imprimir: boolean) => Uint8Array;
 }
 
 const TIPOS: { [K in ClaveHistorial]: Tipo<K> } = {
 	[CLAVE_PROFORMAS]: {
 		titulo: (r) => o(r.cliente?.nombre, 'Sin cliente'),
 		detalle: (r) => `${conComa(r.numero)}${texto(r.fecha)}, ${cuenta(r.items)} ítem(s)`,
-		monto: (r, t) => totalesProforma(r.items ?? [], !!r.conIva, t.iva).total,
+		monto: (r) => totalesProforma(r.items ?? [], !!r.conIva, tasasDeRegistro(r, texto(r.fecha)).iva).total,
 		documento: 'proforma',
 		// Stored records keep no logo: the document comes out without one.
-		generar: (r, t, imprimir) => pdfProforma(r, t.iva, imprimir)
+		generar: (r, imprimir) => pdfProforma(r, tasasDeRegistro(r, texto(r.fecha)).iva, imprimir)
 	},
 	[CLAVE_RECIBOS]: {
 		titulo: (r) => o(r.recibiDe, 'Sin nombre'),
 		detalle: (r) => `${texto(r.fecha)}, ${o(r.concepto, 'sin concepto')}`,
 		monto: (r) => aNumero(r.monto),
 		documento: 'recibo',
-		generar: (r, _t, imprimir) => pdfRecibo(r, imprimir)
+		generar: (r, imprimir) => pdfRecibo(r, imprimir)
 	},
 	[CLAVE_NOMINAS]: {
 		titulo: (r) => o(r.empleado, 'Sin empleado'),
 		detalle: (r) => `${texto(r.periodo)}${texto(r.cargo) !== '' ? `, ${texto(r.cargo)}` : ''}`,
-		monto: (r, t) => calcularNomina(r, tasasDe(r, t)).neto,
+		monto: (r) => calcularNomina(r, tasasNomina(r)).neto,
 		documento: 'rolDePagos',
-		generar: (r, t, imprimir) => pdfNomina(r, calcularNomina(r, tasasDe(r, t)), imprimir)
+		generar: (r, imprimir) => pdfNomina(r, calcularNomina(r, tasasNomina(r)), imprimir)
 	},
 	[CLAVE_LIQUIDACIONES]: {
 		titulo: (r) => `Sueldo ${dinero(r.sueldo)}`,
 		detalle: (r) => `${texto(r.fechaIngreso)} a ${texto(r.fechaSalida)}`,
-		monto: (r, t) => calcularLiquidacion(r, t).total,
+		monto: (r) => calcularLiquidacion(r, tasasDeRegistro(r, texto(r.fechaSalida))).total,
 		documento: 'liquidacion',
-		generar: (r, t, imprimir) => pdfLiquidacion(calcularLiquidacion(r, t), r, imprimir)
+		generar: (r, imprimir) => pdfLiquidacion(calcularLiquidacion(r, tasasDeRegistro(r, texto(r.fechaSalida))), r, imprimir)
 	},
 	[CLAVE_HORAS]: {
 		titulo: () => 'Horas extra',
 		detalle: (r) => `Sueldo ${dinero(r.sueldo)}`,
 		monto: (r) => calcularHorasExtra(r).total,
 		documento: 'horasExtra',
-		generar: (r, _t, imprimir) => pdfHorasExtra(calcularHorasExtra(r), aNumero(r.sueldo), imprimir)
+		generar: (r, imprimir) => pdfHorasExtra(calcularHorasExtra(r), aNumero(r.sueldo), imprimir)
 	},
 	[CLAVE_CARTAS]: {
 		titulo: (r) => tituloCarta(r),
 		detalle: (r) => `${texto(r.trabajador)}, ${texto(r.empresa)}`,
 		documento: 'carta',
-		generar: (r, _t, imprimir) => pdfCarta(r, imprimir)
+		generar: (r, imprimir) => pdfCarta(r, imprimir)
 	},
 	[CLAVE_CV]: {
 		titulo: (r) => o(r.nombre, 'Sin nombre'),
 		detalle: (r) => `${conComa(r.profesion)}plantilla ${texto(r.plantilla)}`,
 		documento: 'hojaDeVida',
-		generar: (r, _t, imprimir) => pdfHojaDeVida(r, imprimir)
+		generar: (r, imprimir) => pdfHojaDeVida(r, imprimir)
 	},
 	[CLAVE_CONTRATOS]: {
 		titulo: (r) => tipoContrato(texto(r.tipo)).label,
 		detalle: (r) => `${texto(r.parteA?.nombre)}${texto(r.parteB?.nombre) !== '' ? ` y ${texto(r.parteB?.nombre)}` : ''}`,
 		documento: 'contrato',
-		generar: (r, _t, imprimir) => pdfContrato(r, imprimir)
+		generar: (r, imprimir) => pdfContrato(r, imprimir)
 	},
 	[CLAVE_FINIQUITOS]: {
 		titulo: (r) => o(r.trabajador, 'Sin trabajador'),
 		detalle: (r) => `${conComa(r.cargo)}${texto(r.fechaSalida)}`,
 		documento: 'actaFiniquito',
-		generar: (r, t, imprimir) => pdfActaFiniquito(r, tasasDe(r, t), imprimir)
+		generar: (r, imprimir) => pdfActaFiniquito(r, tasasDeRegistro(r, texto(r.fechaSalida)), imprimir)
 	},
 	[CLAVE_COBROS]: {
 		titulo: (r) => o(r.deudor, 'Sin cliente'),
 		detalle: (r) => texto(r.concepto),
 		monto: (r) => aNumero(r.monto),
 		documento: 'cartaCobro',
-		generar: (r, _t, imprimir) => pdfCobro(r, imprimir)
+		generar: (r, imprimir) => pdfCobro(r, imprimir)
 	},
 	[CLAVE_PAGARES]: {
 		titulo: (r) => o(r.deudor, 'Sin deudor'),
 		detalle: (r) => `${conComa(r.numero)}vence ${o(r.fechaVencimiento, '—')}`,
 		monto: (r) => aNumero(r.monto),
 		documento: 'pagare',
-		generar: (r, _t, imprimir) => pdfPagare(r, imprimir)
+		generar: (r, imprimir) => pdfPagare(r, imprimir)
 	},
 	[CLAVE_CATALOGOS]: {
 		titulo: (r) => o(r.titulo, 'Catálogo'),
 		detalle: (r) => `${texto(r.emisor?.nombre)}, ${cuenta(r.items)} producto(s)`,
 		documento: 'catalogo',
-		generar: (r, _t, imprimir) => pdfCatalogo(r, imprimir)
+		generar: (r, imprimir) => pdfCatalogo(r, imprimir)
 	}
 };
 
 /** The section heading of a kind. */
 export const encabezado = (clave: ClaveHistorial): string => nombresClaves[clave];
 
-/** A record's card; amounts use the record's own rates when it has them, else `tasas`. */
-export function tarjeta<K extends ClaveHistorial>(clave: K, r: Registro<K>, tasas: TasasLegales = tasasLegales()): Tarjeta {
+/** A record's card. */
+export function tarjeta<K extends ClaveHistorial>(clave: K, r: Registro<K>): Tarjeta {
 	const t = TIPOS[clave] as Tipo<K>;
 	let monto: string | null = null;
 	if (t.monto) {
 		try {
-			monto = dineroPantalla(t.monto(r, tasas));
+			monto = dineroPantalla(t.monto(r));
 		} catch {
 			// Data the engine refuses (an absurd salary) shows no amount; the PDF says why.
 		}
@@ -194,9 +196,9 @@ export function tarjeta<K extends ClaveHistorial>(clave: K, r: Registro<K>, tasa
 }
 
 /** The document a record produces again, as its own page builds it. */
-export function reimpresion<K extends ClaveHistorial>(clave: K, r: Registro<K>, tasas: TasasLegales = tasasLegales()): Reimpresion {
+export function reimpresion<K extends ClaveHistorial>(clave: K, r: Registro<K>): Reimpresion {
 	const t = TIPOS[clave] as Tipo<K>;
-	return { documento: t.documento, generar: (imprimir) => t.generar(r, tasas, imprimir) };
+	return { documento: t.documento, generar: (imprimir) => t.generar(r, imprimir) };
 }
 
 /** The backup file's name, with the UTC date. */

@@ -32,6 +32,8 @@ export interface OpcionesPagina<F extends object, E extends EstadoPagina> {
 	};
 	/** Fields "Limpiar" leaves as they are (the issuer's data, the date…). */
 	conservar?: readonly (keyof F)[];
+	/** What the saved record keeps beside the form: the legal figures its amounts were computed with. */
+	fijar?: (form: F) => Partial<F>;
 }
 
 export class ControladorPagina<F extends object, E extends EstadoPagina> {
@@ -47,7 +49,8 @@ export class ControladorPagina<F extends object, E extends EstadoPagina> {
 
 	/** The stored record: a copy of the form plus the document id. */
 	registro(): F & { id: string } {
-		return { ...$state.snapshot(this.form as object), id: this.id.asegurar() } as F & { id: string };
+		const form = $state.snapshot(this.form as object) as F;
+		return { ...form, ...this.#op.fijar?.(form), id: this.id.asegurar() } as F & { id: string };
 	}
 
 	/** "Guardar": waits for the store, then the success toast (or the error with its reason). */

@@ -311,7 +311,7 @@ describe('respaldo', () => {
 		expect(Object.keys(r.data)).toEqual([CLAVE_EMISOR, CLAVE_RECIBOS, CLAVE_MOVIMIENTOS]);
 		expect(r.data[CLAVE_EMISOR]).toEqual(emisor);
 		expect(texto).toContain('\n    "rendopak:emisor": {\n      "nombre"');
-		expect(clavesRespaldo).toHaveLength(14);
+		expect(clavesRespaldo).toHaveLength(15);
 	});
 
 	test('exportar y restaurar en un almacén vacío deja los mismos valores', async () => {

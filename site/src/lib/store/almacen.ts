@@ -43,6 +43,10 @@ import type {
 	ReciboGuardado
 } from '$lib/documents/registros';
 import type { HojaDeVida, Movimiento } from '$lib/utilities/registros';
+import type { TasasLegales } from '$lib/engine/core';
+
+/** A year's legal figures as the user entered them; `id` is the year. */
+export type CifrasGuardadas = TasasLegales & { id: string };
 
 export { MOTIVO_LLENO, MOTIVO_NO_DISPONIBLE, MOTIVO_RECHAZADO, type Resultado } from './soportes';
 
@@ -60,6 +64,8 @@ export const CLAVE_FINIQUITOS = 'rendopak:finiquitos';
 export const CLAVE_COBROS = 'rendopak:cobros';
 export const CLAVE_PAGARES = 'rendopak:pagares';
 export const CLAVE_CATALOGOS = 'rendopak:catalogos';
+/** The legal figures of the years the user entered (one record per year, its id the year). */
+export const CLAVE_CIFRAS = 'rendopak:cifras';
 // Preferences, not saved work: they stay in the web view's localStorage.
 export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
@@ -81,7 +87,8 @@ export const clavesListas = [
 	CLAVE_FINIQUITOS,
 	CLAVE_COBROS,
 	CLAVE_PAGARES,
-	CLAVE_CATALOGOS
+	CLAVE_CATALOGOS,
+	CLAVE_CIFRAS
 ] as const;
 
 /** The keys covered by the backup, in order: the issuer, then the lists. */
@@ -105,7 +112,8 @@ export const nombresClaves: Record<ClaveRespaldo, string> = {
 	'rendopak:finiquitos': 'Actas de finiquito',
 	'rendopak:cobros': 'Cartas de cobro',
 	'rendopak:pagares': 'Pagarés',
-	'rendopak:catalogos': 'Catálogos'
+	'rendopak:catalogos': 'Catálogos',
+	'rendopak:cifras': 'Cifras legales'
 };
 
 // ---- Record shapes -------------------------------------------------------------
@@ -138,6 +146,7 @@ export interface RegistrosPorClave {
 	'rendopak:cobros': CobroGuardado;
 	'rendopak:pagares': PagareGuardado;
 	'rendopak:catalogos': CatalogoGuardado;
+	'rendopak:cifras': CifrasGuardadas;
 }
 
 // ---- Reasons ---------------------------------------------------------------------
