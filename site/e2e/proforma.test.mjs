@@ -1,6 +1,7 @@
 // The quotation in Chromium: issuer with logo, three rows and the preview against
-// the form, the PDF read back, the issuer profile around saving, "Limpiar", the
-// number proposal, logos of every kind, a store that refuses, and the tour.
+// the form, rows that add up to the subtotal everywhere, the PDF read back, the
+// issuer profile around saving, "Limpiar", the number proposal, logos of every
+// kind, a store that refuses, and the tour.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -148,6 +149,37 @@ test('la vista previa es el formulario: filas, totales con IVA redondeado una ve
 	const hoja = await p.locator(`${VISTA} article`).evaluate((a) => [a.scrollWidth, a.clientWidth]);
 	assert.ok(hoja[0] <= hoja[1], `la hoja no desborda: ${hoja}`);
 	assert.equal((await filasVista())[0][0], largo, 'la descripción se muestra entera');
+});
+
+test('cada fila se redondea una vez y el subtotal es su suma: vista, PDF y tarjeta del historial coinciden', async () => {
+	await abrirProforma();
+	await p.fill('#pro-nombre', 'Ferretería Don Lucho');
+	for (const i of [0, 1]) {
+		if (i > 0) await boton('Agregar').click();
+		await p.fill(`#pro-item-${i}-descripcion`, `Tornillo ${i + 1}`);
+		await p.fill(`#pro-item-${i}-cantidad`, '3');
+		await p.fill(`#pro-item-${i}-precio`, '0.335');
+	}
+	assert.deepEqual(await filasVista(), [
+		['Tornillo 1', '3', '$ 0.34', '$ 1.01'],
+		['Tornillo 2', '3', '$ 0.34', '$ 1.01']
+	]);
+	assert.deepEqual(
+		await Promise.all(['subtotal', 'iva', 'total'].map((c) => en(c).innerText())),
+		['$ 2.02', '$ 0.30', '$ 2.32']
+	);
+
+	const [descarga] = await Promise.all([p.waitForEvent('download'), boton('Descargar PDF').click()]);
+	const ruta = join(carpeta, 'filas.pdf');
+	await descarga.saveAs(ruta);
+	const texto = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' });
+	for (const t of [/Tornillo 1 +3 +\$ 0\.34 +\$ 1\.01/, /Tornillo 2 +3 +\$ 0\.34 +\$ 1\.01/, /Subtotal +\$ 2\.02/, /IVA 15% +\$ 0\.30/, /TOTAL +\$ 2\.32/])
+		assert.match(texto, t);
+
+	await esperarRegistros(1);
+	await p.goto(b.url + '/historial/');
+	await listo();
+	assert.equal(await p.locator(`[data-seccion="${CLAVE}"] [data-prueba="monto"]`).innerText(), '$2,32');
 });
 
 test('listo: nombre del negocio y un ítem con descripción y precio; borrar la única fila deja una nueva', async () => {

@@ -106,6 +106,8 @@ test('pegar la cédula con guiones o espacios conserva sus 10 dígitos', async (
 
 test('cédulas de los ejemplos', async () => {
 	const casos = [
+		// Code 30: registered at a consulate abroad.
+		['3050123458', ['✓ Dígitos 1-2 (30): Ecuatorianos registrados en el exterior', '✓ Dígito 3 (5): persona natural', '✓ Dígito verificador: correcto'], 'Cédula válida', ['Ecuatorianos registrados en el exterior', 'Persona natural', 'Válido']],
 		['0100000008', ['✓ Dígitos 1-2 (01): provincia de Azuay', '✓ Dígito 3 (0): persona natural', '✗ Dígito verificador: incorrecto'], 'Cédula no válida', ['Azuay', 'Persona natural', 'No válido']],
 		['2500000009', ['✗ Dígitos 1-2 (25): no corresponde a una provincia (01-24)', '✓ Dígito 3 (0): persona natural', '✗ Dígito verificador: incorrecto'], 'Cédula no válida', ['—', 'Persona natural', 'No válido']],
 		['0160000000', ['✓ Dígitos 1-2 (01): provincia de Azuay', '✗ Dígito 3 (6): no válido para cédula (debe ser 0-5)', '✗ Dígito verificador: incorrecto'], 'Cédula no válida', ['Azuay', 'Sociedad pública', 'No válido']],
