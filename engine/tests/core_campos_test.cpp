@@ -112,7 +112,10 @@ TEST(Campos, IdaYVueltaSinPerdidas) {
   const json j = {{"sueldo", 612.4},        {"fechaIngreso", "2021-03-04"}, {"fechaSalida", "2024-05-06"},
                   {"motivo", "renuncia"},    {"region", "costa_galapagos"}, {"proteccion", "discapacidad"},
                   {"periodoPrueba", true},   {"decimosMensualizados", true}, {"fondosMensualizados", false},
-                  {"diasVacacionesGozados", 3}};
+                  {"diasVacacionesGozados", 3},
+                  {"tasas",
+                   {{"vigencia", "2025"}, {"desde", "2025-01-01"}, {"sbu", 470}, {"iva", 15}, {"iessPersonal", 9.45},
+                    {"iessPatronal", 11.15}, {"fondosReserva", 8.33}}}};
   EXPECT_EQ(json(j.get<DatosLiquidacion>()), j);
   const json r = {{"rubros", json::array({{{"concepto", "A"}, {"valor", 1.25}}})},
                   {"total", 1.25},

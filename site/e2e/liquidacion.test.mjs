@@ -130,7 +130,7 @@ test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un regi
 	await boton('Guardar').click();
 	const uno = await registros();
 	assert.equal(uno.length, 1);
-	assert.deepEqual(Object.keys(uno[0]).sort(), ['decimosMensualizados', 'diasVacacionesGozados', 'fechaIngreso', 'fechaSalida', 'fondosMensualizados', 'id', 'motivo', 'periodoPrueba', 'proteccion', 'region', 'sueldo']);
+	assert.deepEqual(Object.keys(uno[0]).sort(), ['decimosMensualizados', 'diasVacacionesGozados', 'fechaIngreso', 'fechaSalida', 'fondosMensualizados', 'id', 'motivo', 'periodoPrueba', 'proteccion', 'region', 'sueldo', 'tasas']);
 	assert.equal(uno[0].sueldo, 482);
 
 	await boton('Limpiar').click();
