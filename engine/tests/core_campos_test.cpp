@@ -120,7 +120,8 @@ TEST(Campos, IdaYVueltaSinPerdidas) {
   const json r = {{"rubros", json::array({{{"concepto", "A"}, {"valor", 1.25}}})},
                   {"total", 1.25},
                   {"tiempo", {{"anios", 1}, {"meses", 2}, {"dias", 3}, {"totalDias", 428}}},
-                  {"notas", json::array({"n"})}};
+                  {"notas", json::array({"n"})},
+                  {"vigencia", "2026"}};
   EXPECT_EQ(json(r.get<ResultadoLiquidacion>()), r);
 }
 

@@ -50,7 +50,7 @@ TEST(PdfLiquidacion, TextosEnSuLugar) {
 
   const std::string texto = textoExtraido(pdf);
   for (const char* linea :
-       {"Motivo: Despido intempestivo.    Sueldo: $ 482.00", "Periodo: 2020-01-01 a 2025-01-01  (5a 0m 0d)",
+       {"Motivo: Despido intempestivo.    Sueldo: $ 482.00.    Cifras legales 2026", "Periodo: 2020-01-01 a 2025-01-01  (5a 0m 0d)",
         "Décimo tercero proporcional $ 40.17", "Fondos de reserva $ 1927.23",
         "Indemnización por despido (Art. 188) $ 2410.00", "Total referencial $ 5421.73", "Por qué este cálculo",
         "• Plazo: el empleador tiene 15 días",

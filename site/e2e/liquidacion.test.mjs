@@ -120,7 +120,7 @@ test('"Descargar PDF" baja el archivo y guarda; "Guardar" dos veces deja un regi
 	const ruta = join(carpeta, 'descarga.pdf');
 	await descarga.saveAs(ruta);
 	const texto = execFileSync('pdftotext', ['-enc', 'UTF-8', ruta, '-'], { encoding: 'utf8' });
-	for (const t of ['Liquidación referencial', 'Motivo: Despido intempestivo.', 'Décimo tercero proporcional', '$ 40.17', '$ 200.83', 'Fondos de reserva', '$ 1927.23', 'Total referencial', '$ 5421.73', 'Leer el Código del Trabajo'])
+	for (const t of ['Liquidación referencial', 'Motivo: Despido intempestivo.', 'Décimo tercero proporcional', '$ 40.17', '$ 200.83', 'Fondos de reserva', '$ 1927.23', 'Total referencial', '$ 5421.73', 'Cifras legales 2026', 'Leer el Código del Trabajo'])
 		assert.ok(texto.includes(t), t);
 	assert.equal((await registros()).length, 1);
 

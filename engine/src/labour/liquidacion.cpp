@@ -201,6 +201,7 @@ ResultadoLiquidacion calcularLiquidacion(const DatosLiquidacion& d, const TasasL
   double suma = 0;
   for (const auto& x : r.rubros) suma += x.valor;
   r.total = monto(suma);
+  r.vigencia = t.vigencia;
   return r;
 }
 

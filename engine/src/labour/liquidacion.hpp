@@ -92,6 +92,7 @@ struct ResultadoLiquidacion {
   double total = 0;
   TiempoServicio tiempo;
   std::vector<std::string> notas;
+  std::string vigencia;  // the year of the legal figures it was computed with
 };
 
 template <class R>
@@ -101,6 +102,7 @@ void campos(R& r, auto&& f) {
   f("total", r.total);
   f("tiempo", r.tiempo);
   f("notas", r.notas);
+  f("vigencia", r.vigencia);
 }
 
 // The severance form's selects, in the order shown.

@@ -21,7 +21,8 @@ pdf::Documento pdfLiquidacion(const std::optional<ResultadoLiquidacion>& dado, c
     d.colorTexto(110);
     // What may be typed (an unknown cause, dates of an edited backup) gives way
     // to the fixed words and the amounts.
-    const std::string sueldo = ".    Sueldo: " + dinero(datos.sueldo);
+    std::string sueldo = ".    Sueldo: " + dinero(datos.sueldo);
+    if (!resultado.vigencia.empty()) sueldo += ".    Cifras legales " + pdf::ajustarLinea(d, resultado.vigencia, 20);
     const std::string motivo = pdf::ajustarLinea(d, etiquetaMotivo(datos.motivo),
                                                  182 - d.anchoTexto("Motivo: " + sueldo));
     f.renglon("Motivo: " + motivo + sueldo, {.interlineado = 5});

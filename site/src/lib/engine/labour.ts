@@ -41,6 +41,8 @@ export interface ResultadoLiquidacion {
 	total: number;
 	tiempo: TiempoServicio;
 	notas: string[];
+	/** The year of the legal figures it was computed with. */
+	vigencia: string;
 }
 
 /**

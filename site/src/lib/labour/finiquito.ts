@@ -68,7 +68,7 @@ export function formularioInicial(
 
 /** What the preview shows while the amounts cannot be computed. */
 export function resultadoVacio(): ResultadoLiquidacion {
-	return { rubros: [], total: 0, tiempo: { anios: 0, meses: 0, dias: 0, totalDias: 0 }, notas: [] };
+	return { rubros: [], total: 0, tiempo: { anios: 0, meses: 0, dias: 0, totalDias: 0 }, notas: [], vigencia: '' };
 }
 
 /** The figures a record keeps, else those in force on its exit date. */
