@@ -134,7 +134,11 @@ test('búsqueda: Ctrl+K fuera de campos, Enter no hace nada, elegir navega y lim
 	assert.equal(new URL(p.url()).pathname, '/');
 	assert.equal(await campo.isVisible(), true);
 
+	// Typed without accents, as people type.
 	await campo.fill('nomina');
+	await resultados.filter({ hasText: 'Nómina' }).waitFor();
+	assert.deepEqual(await resultados.allInnerTexts(), ['Nómina']);
+	await campo.fill('xyz');
 	await p.getByText('Nada encontrado.').waitFor();
 
 	// Closing in any other way clears the text.

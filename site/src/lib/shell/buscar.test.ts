@@ -8,8 +8,12 @@ describe('buscarHerramientas', () => {
 	it.each([
 		['CALC', ['Calculadoras']],
 		['calculadora ', ['Calculadoras']],
-		['nomina', []],
+		['nomina', ['Nómina']],
 		['nómina', ['Nómina']],
+		['NÓMINA', ['Nómina']],
+		['liquidacion', ['Liquidación', 'Acta de finiquito']],
+		['pagare', ['Pagaré']],
+		['cedula', ['Validador cédula y RUC']],
 		['rol de', ['Nómina']],
 		['iva', ['Proforma', 'Calculadoras']],
 		['  Hoja De Vida', ['Hoja de vida']],

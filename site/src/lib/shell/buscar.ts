@@ -1,8 +1,15 @@
-// Search over the catalogue: plain substring, no accent folding, no ranking.
+// Search over the catalogue: substring match that ignores case and accents, so
+// "nomina" finds "Nómina" as people type it; no ranking.
 import { herramientas, type Herramienta } from './catalogo';
 
+const plano = (t: string) =>
+	t
+		.normalize('NFD')
+		.replace(/\p{M}/gu, '')
+		.toLowerCase();
+
 export function buscarHerramientas(texto: string, lista: Herramienta[] = herramientas): Herramienta[] {
-	const q = texto.trim().toLowerCase();
+	const q = plano(texto.trim());
 	if (!q) return lista;
-	return lista.filter((h) => `${h.label} ${h.keywords}`.toLowerCase().includes(q));
+	return lista.filter((h) => plano(`${h.label} ${h.keywords}`).includes(q));
 }
