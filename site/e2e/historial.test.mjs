@@ -156,8 +156,11 @@ test('el respaldo lleva todo a otro perfil (emisor con logo y caja), pero no los
 	await p.evaluate(() => localStorage.setItem('rendopak:recientes', JSON.stringify(['/recibo'])));
 	const antes = await foto();
 	const [descarga] = await Promise.all([p.waitForEvent('download'), boton('Descargar respaldo (.json)').click()]);
-	const utc = await p.evaluate(() => new Date().toISOString().slice(0, 10));
-	assert.equal(descarga.suggestedFilename(), `rendopak-respaldo-${utc}.json`);
+	const local = await p.evaluate(() => {
+		const d = new Date();
+		return `${d.getFullYear()}-${String(d.getMonth() + 1).padStart(2, '0')}-${String(d.getDate()).padStart(2, '0')}`;
+	});
+	assert.equal(descarga.suggestedFilename(), `rendopak-respaldo-${local}.json`);
 	const archivo = join(carpeta, 'respaldo.json');
 	await descarga.saveAs(archivo);
 	const respaldo = JSON.parse(await readFile(archivo, 'utf8'));

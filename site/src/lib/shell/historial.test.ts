@@ -79,10 +79,11 @@ test('cada clase baja con el nombre de archivo de su documento', () => {
 	]);
 });
 
-test('el respaldo se nombra con la fecha UTC', () => {
-	// 20:00 in mainland Ecuador on 3 March is already 4 March in UTC.
-	expect(nombreRespaldo(new Date('2026-03-03T20:00:00-05:00'))).toBe('rendopak-respaldo-2026-03-04.json');
-	expect(nombreRespaldo(new Date('2026-12-31T18:59:59-05:00'))).toBe('rendopak-respaldo-2026-12-31.json');
+test('el respaldo se nombra con la fecha del calendario del usuario, no la UTC', () => {
+	// 20:00 on 3 March in Ecuador is already 4 March in UTC: the file still says the 3rd.
+	expect(nombreRespaldo(new Date(2026, 2, 3, 20, 0))).toBe('rendopak-respaldo-2026-03-03.json');
+	expect(nombreRespaldo(new Date(2026, 11, 31, 23, 59, 59))).toBe('rendopak-respaldo-2026-12-31.json');
+	expect(nombreRespaldo(new Date(2027, 0, 1, 0, 0, 1))).toBe('rendopak-respaldo-2027-01-01.json');
 });
 
 describe('examinar un respaldo', () => {

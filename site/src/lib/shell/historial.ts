@@ -18,6 +18,7 @@ import {
 	pdfProforma,
 	pdfRecibo,
 	fechaDelPeriodo,
+	hoy,
 	tipoContrato,
 	tituloCarta,
 	totalesProforma,
@@ -201,9 +202,9 @@ export function reimpresion<K extends ClaveHistorial>(clave: K, r: Registro<K>):
 	return { documento: t.documento, generar: (imprimir) => t.generar(r, imprimir) };
 }
 
-/** The backup file's name, with the UTC date. */
+/** The backup file's name, with the user's calendar date (in Ecuador the UTC date turns at 19:00). */
 export function nombreRespaldo(ahora: Date = new Date()): string {
-	return `rendopak-respaldo-${ahora.toISOString().slice(0, 10)}.json`;
+	return `rendopak-respaldo-${hoy(ahora)}.json`;
 }
 
 /** Files above the store's limit are refused before being read. */
