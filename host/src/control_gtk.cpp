@@ -94,6 +94,10 @@ void ControlGtk::atenderControl(const char* linea) {
     cerrar_();
   } else if (!vista) {
     responderControl(id, "\"error\":\"no hay esa vista\"");
+  } else if (op == "cerrarVentana") {
+    // What the title bar's close button does.
+    responderControl(id, "\"valor\":true");
+    if (GtkRoot* raiz = gtk_widget_get_root(GTK_WIDGET(vista))) gtk_window_close(GTK_WINDOW(raiz));
   } else if (op == "ir") {
     webkit_web_view_load_uri(vista, texto("url").c_str());
     responderControl(id, "\"valor\":true");

@@ -1,7 +1,7 @@
 // The test control channel of the GTK backend.
 // Tests of the real window set RENDOPAK_CONTROL to a Unix socket they listen on; the
 // program connects and answers one JSON request per line: {"id", "op": "ir" | "ejecutar" |
-// "vistas" | "cerrar", "url", "script", "vista"}. Scripts are async function bodies in the page.
+// "vistas" | "cerrar" | "cerrarVentana", "url", "script", "vista"}. Scripts are async function bodies in the page.
 #pragma once
 #include <gio/gio.h>
 #include <webkit/webkit.h>

@@ -169,6 +169,16 @@ private:
     g_list_free_full(ventanas, g_object_unref);
   }
 
+  // Every window but `queda` (which is on its way out already), print dialogs included: an open
+  // dialog runs its own loop, which would keep the process alive.
+  void cerrarOtras(GtkWidget* queda) {
+    GList* ventanas = gtk_window_list_toplevels();
+    g_list_foreach(ventanas, reinterpret_cast<GFunc>(g_object_ref), nullptr);
+    for (GList* l = ventanas; l; l = l->next)
+      if (GTK_WIDGET(l->data) != queda) gtk_window_close(GTK_WINDOW(l->data));
+    g_list_free_full(ventanas, g_object_unref);
+  }
+
   std::optional<std::string> prepararPerfil() {
     const std::string id(config_.idAplicacion);
     carpetaDatos_ = std::string(g_get_user_data_dir()) + "/" + id + "/webkit";
@@ -390,6 +400,16 @@ private:
     const std::string titulo(config_.tituloVentana);
     principal_ = envolver(vistaPrincipal_, titulo.c_str(), config_.ancho, config_.alto);
     gtk_widget_set_name(GTK_WIDGET(principal_), "main");
+    // The program is its main window: closing it closes the PDF windows too, so the process
+    // ends, and nothing keeps pointing at the window that is gone.
+    g_signal_connect(principal_, "destroy", G_CALLBACK(+[](GtkWidget* ventana, gpointer datos) {
+                       auto* yo = static_cast<PlataformaGtk*>(datos);
+                       if (yo->principal_ != GTK_WINDOW(ventana)) return;
+                       yo->principal_ = nullptr;
+                       yo->vistaPrincipal_ = nullptr;
+                       yo->cerrarOtras(ventana);
+                     }),
+                     this);
     g_signal_connect(vistaPrincipal_, "load-changed", G_CALLBACK(&PlataformaGtk::alCargar), this);
     g_signal_connect(vistaPrincipal_, "web-process-terminated", G_CALLBACK(&PlataformaGtk::alTerminarProceso), this);
     // A client-side title bar takes part of the default size; the page must get the full inner size.

@@ -14,6 +14,7 @@
 //   } finally { await v.cerrar(); }           // closes the window like a user, waits for the exit, stops Xvfb
 //
 // Also: v.vistas() ([{url, titulo}], windows opened by window.open come after the main one),
+// v.cerrarVentana(n) (as the window's close button),
 // v.ejecutar(script, { vista: 1 }) to run in such a window, v.display (":N", for xdotool/xwininfo),
 // v.ventanasX(title) (X window ids), v.registro (the program's output), abrir({ carpetas }) to reuse
 // the folders (and profile) of an earlier run, lanzar() to start the binary without the control
@@ -215,6 +216,8 @@ export async function abrir({ carpetas = carpetasTemporales(), env = {}, ancho, 
     // Runs an async function body in the page (vista 0 is the main window) and returns its JSON result.
     ejecutar: (script, { vista = 0 } = {}) => pedir('ejecutar', { script, vista }),
     vistas: () => pedir('vistas'),
+    // Closes one window as its close button does (the program may end: nothing waits for it).
+    cerrarVentana: (vista) => pedir('cerrarVentana', { vista }),
     url: async ({ vista = 0 } = {}) => (await v.vistas())[vista]?.url,
     // Waits until the script returns something truthy (and returns it).
     esperar: (script, opciones = {}) =>
