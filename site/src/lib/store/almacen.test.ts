@@ -120,6 +120,12 @@ describe('listas', () => {
 		expect(await a.guardarEmisor(emisor)).toEqual({ ok: true });
 		expect(a.leerEmisor()).toEqual(emisor);
 	});
+
+	test('un emisor restaurado con números donde van textos se lee con esos campos vacíos', async () => {
+		const a = await abrir();
+		expect((await a.restaurarRespaldo(JSON.stringify({ [CLAVE_EMISOR]: { nombre: 123, ruc: null, telefono: '099', extra: 1 } }))).ok).toBe(true);
+		expect(a.leerEmisor()).toEqual({ nombre: '', ruc: '', direccion: '', telefono: '099', email: '', logo: '' });
+	});
 });
 
 /** A backend whose writes wait until the test lets them finish. */

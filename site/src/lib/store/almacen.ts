@@ -440,10 +440,22 @@ export class Almacen {
 		});
 	}
 
-	/** The stored issuer, or null when absent. */
+	/**
+	 * The stored issuer, or null when absent. Read leniently: a restored or older
+	 * profile with a field that is not a text (a number for a name) reads it as "".
+	 */
 	leerEmisor(): Emisor | null {
 		const v = this.#leer(CLAVE_EMISOR);
-		return esObjeto(v) ? (v as unknown as Emisor) : null;
+		if (!esObjeto(v)) return null;
+		const texto = (x: unknown) => (typeof x === 'string' ? x : '');
+		return {
+			nombre: texto(v.nombre),
+			ruc: texto(v.ruc),
+			direccion: texto(v.direccion),
+			telefono: texto(v.telefono),
+			email: texto(v.email),
+			logo: texto(v.logo)
+		};
 	}
 
 	/** Replaces the stored issuer whole, logo included. */
