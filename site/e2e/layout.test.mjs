@@ -290,17 +290,16 @@ test('pie de página: textos, columnas por grupo y el enlace del fabricante', as
 	assert.equal(await p.title(), 'RendoPak');
 });
 
-test('avisos: abajo a la derecha, cinco a la vez, con icono y línea de progreso, y se van solos', async (t) => {
+test('avisos: abajo a la derecha, cinco a la vez, con icono y línea de progreso, y se van solos', async () => {
 	const p = b.pagina;
 	// The severance page saves with a success toast once it has a result.
 	await ir(p, '/liquidacion/');
 	await p.evaluate(() => localStorage.setItem('rendopak:tour-visto', '1'));
 	await ir(p, '/liquidacion/');
-	for (const [campo, valor] of [['#liq-sueldo', '800'], ['#liq-ingreso', '2020-01-15'], ['#liq-salida', '2026-06-30']]) {
-		if ((await p.locator(campo).count()) === 1) await p.locator(campo).fill(valor);
-	}
+	for (const [campo, valor] of [['#liq-sueldo', '800'], ['#liq-ingreso', '2020-01-15'], ['#liq-salida', '2026-06-30']])
+		await p.locator(campo).fill(valor);
 	const guardar = p.getByRole('button', { name: 'Guardar', exact: true });
-	if ((await guardar.count()) === 0) return t.skip('la página aún no guarda');
+	assert.equal(await guardar.count(), 1, 'la página guarda');
 	for (let i = 0; i < 7; i++) await guardar.click();
 	const zona = p.locator('[data-sonner-toaster]');
 	assert.deepEqual(
