@@ -118,6 +118,19 @@ test('una tarjeta por registro en las doce secciones, y cada "Descargar" vuelve 
 	assert.equal(nombres.size, 12, 'cada documento con su nombre de archivo');
 });
 
+test('el aviso con "Deshacer" espera mientras su botón tiene el foco del teclado, y se va al dejarlo', async () => {
+	await abrirCon({ 'rendopak:recibos': [REGISTROS['rendopak:recibos'][0]] });
+	await p.mouse.move(10, 400);
+	await p.locator('[data-seccion="rendopak:recibos"]').getByRole('button', { name: 'Eliminar' }).click();
+	await p.mouse.move(10, 400);
+	const deshacer = aviso('Documento eliminado').getByRole('button', { name: 'Deshacer' });
+	await deshacer.focus();
+	await p.waitForTimeout(7000);
+	assert.ok(await deshacer.isVisible(), 'sigue ahí pasados sus 5 s');
+	await p.locator('h1').click();
+	await aviso('Documento eliminado').waitFor({ state: 'detached', timeout: 15000 });
+});
+
 test('"Eliminar" quita el registro al momento y "Deshacer" lo devuelve a su sitio', async () => {
 	const recibos = [REGISTROS['rendopak:recibos'][0], RECIBO_2];
 	await abrirCon({ 'rendopak:recibos': recibos, 'rendopak:cartas': [REGISTROS['rendopak:cartas'][0]] });

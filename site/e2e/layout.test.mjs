@@ -280,6 +280,7 @@ test('pie de página: textos, columnas por grupo y el enlace del fabricante', as
 	const pie = p.locator('footer');
 	await pie.getByText('El kit del micronegocio. Documentos referenciales, no tributarios. Tus datos no salen de tu equipo.', { exact: true }).waitFor();
 	await pie.getByText('Para Ecuador. No es asesoría legal ni tributaria.', { exact: true }).waitFor();
+	assert.equal(await pie.getByRole('link', { name: 'Cifras legales', exact: true }).getAttribute('href'), '/cifras/');
 	assert.deepEqual(await pie.locator('h2').allInnerTexts(), ['DOCUMENTOS', 'LABORAL', 'CÁLCULOS Y FECHAS', 'NEGOCIO', 'EMPLEO']);
 	assert.equal(await pie.locator('nav a').count(), 19);
 	const fabricante = pie.getByRole('link', { name: 'https://velmora.ec' });
