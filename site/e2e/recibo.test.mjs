@@ -183,3 +183,18 @@ test('la guía tiene los cinco pasos con sus textos', async () => {
 		['Vista previa', 'Así se ve mientras llenas. Es igual al PDF final.', 'preview']
 	]);
 });
+
+test('un PDF que no se puede crear lo dice con un aviso, y el recibo igual se guarda', async () => {
+	await d.abrir({ emisor: PERFIL });
+	await llenar();
+	await p.evaluate(() => {
+		URL.createObjectURL = () => {
+			throw new Error('sin memoria');
+		};
+	});
+	await d.boton('Descargar PDF').click();
+	await p.locator('[data-sonner-toast]').filter({ hasText: 'No se pudo crear el PDF' }).waitFor();
+	// The save does not wait for the file.
+	for (let i = 0; i < 50 && (await leerClave(p, 'rendopak:recibos')).length === 0; i++) await p.waitForTimeout(100);
+	assert.equal((await leerClave(p, 'rendopak:recibos')).length, 1);
+});

@@ -3,9 +3,9 @@
 // (which save without waiting for the file) and "Limpiar" with the fields it keeps.
 // A page is then its form, its result or preview, and one `new ControladorPagina`.
 import { nombreArchivoPdf, type DocumentoPdf, type ModoPdf } from '$lib/engine/pdf';
-import { entregarDocumento } from '$lib/pdf/entregar';
 import type { Resultado } from '$lib/store/almacen';
 import { crearIdDocumento, type IdDocumento } from './documento';
+import { entregarConAviso } from './entregarConAviso';
 import { guardarConAviso, TITULO_NO_GUARDADO } from './guardar';
 import { avisoError } from './toasts';
 
@@ -68,7 +68,7 @@ export class ControladorPagina<F extends object, E extends EstadoPagina> {
 		if (!pdf || !this.estado.listo) return;
 		const form = $state.snapshot(this.form as object) as F;
 		const estado = this.estado;
-		void entregarDocumento((imprimir) => pdf.generar(form, estado, imprimir), nombreArchivoPdf(pdf.documento), modo);
+		void entregarConAviso((imprimir) => pdf.generar(form, estado, imprimir), nombreArchivoPdf(pdf.documento), modo);
 		void this.#op.guardar(this.registro()).then((r) => {
 			if (!r.ok) avisoError(TITULO_NO_GUARDADO, r.motivo);
 		});
