@@ -78,9 +78,19 @@ describe('listas', () => {
 		expect(ids(a, CLAVE_RECIBOS)).toEqual(['', '']);
 	});
 
+	test('la caja guarda todos sus movimientos: pasados los 1000 no se pierde ninguno', async () => {
+		const a = await abrir();
+		usarAlmacen(a);
+		const todos = [];
+		for (let i = 1; i <= 1001; i++) todos.push(guardarMovimiento(movimiento(`m${i}`)));
+		await Promise.all(todos);
+		const lista = listarRegistros(CLAVE_MOVIMIENTOS).map((r) => r.id);
+		expect(lista).toHaveLength(1001);
+		expect([lista[0], lista.at(-1)]).toEqual(['m1001', 'm1']);
+	});
+
 	test.each([
-		{ clave: CLAVE_RECIBOS, tope: 100, guardar: (i: number) => guardarRecibo(recibo(`r${i}`)) },
-		{ clave: CLAVE_MOVIMIENTOS, tope: 1000, guardar: (i: number) => guardarMovimiento(movimiento(`m${i}`)) }
+		{ clave: CLAVE_RECIBOS, tope: 100, guardar: (i: number) => guardarRecibo(recibo(`r${i}`)) }
 	] as const)('$clave: el registro $tope + 1 saca al más antiguo', async ({ clave, tope, guardar }) => {
 		const a = await abrir();
 		usarAlmacen(a);

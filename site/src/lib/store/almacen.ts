@@ -71,7 +71,8 @@ export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
 
 export const TOPE_LISTA = 100;
-export const TOPE_MOVIMIENTOS = 1000;
+/** The cash book keeps every entry: dropping old ones would change past months' totals. */
+export const TOPE_MOVIMIENTOS = Number.POSITIVE_INFINITY;
 
 /** The list keys, in backup order. */
 export const clavesListas = [
