@@ -198,3 +198,32 @@ test('un PDF que no se puede crear lo dice con un aviso, y el recibo igual se gu
 	for (let i = 0; i < 50 && (await leerClave(p, 'rendopak:recibos')).length === 0; i++) await p.waitForTimeout(100);
 	assert.equal((await leerClave(p, 'rendopak:recibos')).length, 1);
 });
+
+test('el monto se escribe como se muestra: coma decimal y puntos de miles; lo que no es número o es negativo lo dice bajo el campo', async () => {
+	await d.abrir({ emisor: PERFIL });
+	await llenar();
+	const cifras = p.locator('[data-prueba="cifras"]');
+	const problema = p.locator('[data-prueba="problema-numero"]');
+	// [typed, the figures the preview shows, the message under the field ('' for none), ready to save]
+	const casos = [
+		['1250,75', '$ 1250.75', '', true],
+		['1.250,75', '$ 1250.75', '', true],
+		['1250.75', '$ 1250.75', '', true],
+		['1.250', '$ 1.25', '', true],
+		['0,5', '$ 0.50', '', true],
+		['abc', '$ 0.00', 'Escribe solo números, por ejemplo 1250,75.', false],
+		['-50', '$ -50.00', 'No puede ser negativo.', false]
+	];
+	for (const [texto, enCifras, mensaje, listo] of casos) {
+		await p.fill('#rec-monto', texto);
+		assert.equal((await cifras.innerText()).trim(), enCifras, texto);
+		assert.equal(mensaje === '' ? await problema.count() : (await problema.innerText()).trim(), mensaje === '' ? 0 : mensaje, texto);
+		assert.equal(await p.locator('#rec-monto').getAttribute('aria-invalid'), mensaje === '' ? null : 'true', texto);
+		assert.equal(await d.boton('Guardar').isEnabled(), listo, texto);
+	}
+	await p.fill('#rec-monto', '1.250,75');
+	await d.boton('Guardar').click();
+	await p.locator('[data-sonner-toast]').filter({ hasText: 'Recibo guardado' }).first().waitFor();
+	const [guardado] = await leerClave(p, 'rendopak:recibos');
+	assert.equal(guardado.monto, 1250.75);
+});
