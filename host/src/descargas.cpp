@@ -1,5 +1,9 @@
 #include "descargas.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+
 namespace rendopak::descargas {
 
 std::string nombreSeguro(std::string_view sugerido) {
@@ -24,6 +28,34 @@ std::string nombreLibre(std::string_view nombre, const std::function<bool(const 
     candidato = std::string(base) + " (" + std::to_string(n) + ")" + std::string(ext);
     if (!existe(candidato)) return candidato;
   }
+}
+
+std::string motivoFallo(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "El disco está lleno.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "No hay permiso para escribir en la carpeta.";
+    case ENOENT:
+    case ENOTDIR:
+      return "La carpeta no existe.";
+    default:
+      return "No se pudo escribir el archivo.";
+  }
+}
+
+std::optional<Pedido> leerPedido(std::string_view json) {
+  const auto j = nlohmann::json::parse(json, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  const auto op = j.find("op");
+  const auto id = j.find("id");
+  if (op == j.end() || !op->is_string() || id == j.end() || !id->is_number_integer()) return std::nullopt;
+  const auto& nombre = op->get_ref<const std::string&>();
+  if (nombre != "abrir" && nombre != "mostrar") return std::nullopt;
+  return Pedido{nombre == "abrir" ? Accion::abrir : Accion::mostrar, id->get<long long>()};
 }
 
 }  // namespace rendopak::descargas

@@ -13,10 +13,15 @@
 #include <glib-unix.h>
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <webkit/webkit.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -124,6 +129,10 @@ private:
   std::unique_ptr<AlmacenGtk> almacen_;
   Bloqueo bloqueo_;  // held until the process ends
   bool activada_ = false;
+  std::map<gint64, std::string> guardados_;  // files saved in this session, by the number the page knows
+  gint64 siguienteGuardado_ = 1;
+
+  static constexpr const char* manejadorDescargas = "descargas";
 
   static Salida fallo(std::string motivo) { return {.estado = 1, .error = std::move(motivo)}; }
 
@@ -211,6 +220,10 @@ private:
   void prepararVisor() {
     tabla::adelantarBloques();
     contexto_ = webkit_web_context_new();
+    // Dates read dd/mm/aaaa and the PDF viewer speaks Spanish whatever the system's locale
+    // (a machine without es_EC would give en-US).
+    const char* const idiomas[] = {"es-EC", "es", nullptr};
+    webkit_web_context_set_preferred_languages(contexto_, idiomas);
     const std::string esquema(config_.esquema);
     webkit_web_context_register_uri_scheme(contexto_, esquema.c_str(), &PlataformaGtk::servir, nullptr, nullptr);
     WebKitSecurityManager* seguridad = webkit_web_context_get_security_manager(contexto_);
@@ -243,6 +256,9 @@ private:
       return uri && g_str_has_prefix(uri, (std::string(config_.origen) + "/").c_str());
     });
     almacen_->registrar(contenidoPrincipal_, std::string(config_.esquema));
+    webkit_user_content_manager_register_script_message_handler_with_reply(contenidoPrincipal_, manejadorDescargas, nullptr);
+    g_signal_connect(contenidoPrincipal_, (std::string("script-message-with-reply-received::") + manejadorDescargas).c_str(),
+                     G_CALLBACK(&PlataformaGtk::alPedidoDescarga), this);
   }
 
   // The link opener and the presence mark, which every page gets.
@@ -550,40 +566,206 @@ private:
   }
 
   // ---- downloads ----
+  // WebKitGTK shows no download bar: the host saves the file and tells the page what it saved
+  // (or why it could not), and the page may then ask to open it or show it in its folder.
 
-  static std::string carpetaDescargas() {
+  static constexpr const char* claveFallo = "rendopak-fallo";  // errno found by the host, on the download
+  static constexpr const char* claveFallida = "rendopak-fallida";
+  static constexpr const char* claveNombre = "rendopak-nombre";  // the name it would have had, when it got none
+
+  struct Carpeta {
+    std::string ruta;
+    bool esDescargas;  // the user's Downloads folder, not the home fallback
+    int error;         // errno when it cannot be made
+  };
+
+  static Carpeta carpetaDescargas() {
     const char* d = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-    std::string carpeta = d && *d ? d : g_get_home_dir();
-    g_mkdir_with_parents(carpeta.c_str(), 0755);
-    return carpeta;
+    const bool esDescargas = d && *d && g_strcmp0(d, g_get_home_dir()) != 0;
+    Carpeta c{esDescargas ? d : g_get_home_dir(), esDescargas, 0};
+    if (g_mkdir_with_parents(c.ruta.c_str(), 0755) != 0) c.error = errno;
+    return c;
   }
 
-  static void alDescargar(WebKitNetworkSession*, WebKitDownload* descarga, gpointer) {
+  static void alDescargar(WebKitNetworkSession*, WebKitDownload* descarga, gpointer datos) {
     g_signal_connect(descarga, "decide-destination",
                      G_CALLBACK(+[](WebKitDownload* d, const char* sugerido, gpointer) -> gboolean {
-                       const std::string carpeta = carpetaDescargas();
+                       const Carpeta carpeta = carpetaDescargas();
                        std::string destino;
+                       int error = carpeta.error;
                        // Claim the name by creating the file, so two downloads never pick the same one.
-                       descargas::nombreLibre(descargas::nombreSeguro(sugerido ? sugerido : ""),
-                                              [&](const std::string& nombre) {
-                                                destino = carpeta + "/" + nombre;
-                                                const int fd = open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-                                                if (fd < 0) return errno == EEXIST;
-                                                close(fd);
-                                                return false;
-                                              });
+                       if (!error)
+                         descargas::nombreLibre(descargas::nombreSeguro(sugerido ? sugerido : ""),
+                                                [&](const std::string& nombre) {
+                                                  destino = carpeta.ruta + "/" + nombre;
+                                                  const int fd = open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                                                  if (fd < 0) {
+                                                    if (errno == EEXIST) return true;
+                                                    error = errno;
+                                                    return false;
+                                                  }
+                                                  close(fd);
+                                                  return false;
+                                                });
+                       if (error) {
+                         g_object_set_data(G_OBJECT(d), claveFallo, GINT_TO_POINTER(error));
+                         g_object_set_data_full(G_OBJECT(d), claveNombre,
+                                                g_strdup(descargas::nombreSeguro(sugerido ? sugerido : "").c_str()), g_free);
+                         webkit_download_cancel(d);
+                         return TRUE;
+                       }
                        webkit_download_set_allow_overwrite(d, TRUE);
                        webkit_download_set_destination(d, destino.c_str());
                        return TRUE;
                      }),
                      nullptr);
-    // A failed download leaves no empty file behind under the claimed name.
+    // A failed download leaves no file behind under the claimed name (WebKit writes a side
+    // file and moves it over the claimed one only once complete).
     g_signal_connect(descarga, "failed", G_CALLBACK(+[](WebKitDownload* d, GError*, gpointer) {
+                       g_object_set_data(G_OBJECT(d), claveFallida, GINT_TO_POINTER(1));
                        const char* destino = webkit_download_get_destination(d);
                        GStatBuf st;
                        if (destino && g_stat(destino, &st) == 0 && st.st_size == 0) g_remove(destino);
                      }),
                      nullptr);
+    // Emitted after "failed" too.
+    g_signal_connect(descarga, "finished", G_CALLBACK(+[](WebKitDownload* d, gpointer datos) {
+                       static_cast<PlataformaGtk*>(datos)->anunciarDescarga(d);
+                     }),
+                     datos);
+  }
+
+  void anunciarDescarga(WebKitDownload* d) {
+    const Carpeta carpeta = carpetaDescargas();
+    const char* destino = webkit_download_get_destination(d);
+    const bool fallida = g_object_get_data(G_OBJECT(d), claveFallida) != nullptr;
+    std::string nombre;
+    if (destino) {
+      char* base = g_path_get_basename(destino);
+      nombre = base;
+      g_free(base);
+    } else {
+      const char* sugerido = static_cast<const char*>(g_object_get_data(G_OBJECT(d), claveNombre));
+      nombre = sugerido ? sugerido : descargas::nombreSeguro("");
+    }
+    gint64 id = 0;
+    std::string motivo;
+    if (!fallida) {
+      id = siguienteGuardado_++;
+      guardados_[id] = destino ? destino : "";
+    } else {
+      int error = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(d), claveFallo));
+      if (!error) error = errorDeCarpeta(carpeta.ruta);
+      motivo = descargas::motivoFallo(error);
+    }
+    if (!vistaPrincipal_) return;
+    const std::string datos = nlohmann::json{{"ok", !fallida}, {"id", id}, {"nombre", nombre},
+                                             {"enDescargas", carpeta.esDescargas}, {"motivo", motivo}}
+                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    GVariantBuilder b;
+    g_variant_builder_init(&b, G_VARIANT_TYPE_VARDICT);
+    g_variant_builder_add(&b, "{sv}", "datos", g_variant_new_string(datos.c_str()));
+    // The values travel as an argument, never pasted into the script.
+    webkit_web_view_call_async_javascript_function(
+        vistaPrincipal_, "window.dispatchEvent(new CustomEvent('rendopak-descarga', { detail: JSON.parse(datos) }));", -1,
+        g_variant_builder_end(&b), nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  // What went wrong when WebKit only says the write failed: a full disk or a folder that
+  // refuses writing tell themselves apart; anything else is a plain write failure.
+  static int errorDeCarpeta(const std::string& carpeta) {
+    if (!g_file_test(carpeta.c_str(), G_FILE_TEST_IS_DIR)) return ENOENT;
+    if (g_access(carpeta.c_str(), W_OK) != 0) return EACCES;
+    struct statvfs v;
+    if (statvfs(carpeta.c_str(), &v) == 0 && static_cast<unsigned long long>(v.f_bavail) * v.f_frsize < 1024 * 1024)
+      return ENOSPC;
+    return EIO;
+  }
+
+  // The page asks, by number, for a file the host saved in this session.
+  static gboolean alPedidoDescarga(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* respuesta,
+                                   gpointer datos) {
+    auto* yo = static_cast<PlataformaGtk*>(datos);
+    std::optional<descargas::Pedido> pedido;
+    if (jsc_value_is_string(valor)) {
+      char* texto = jsc_value_to_string(valor);
+      pedido = descargas::leerPedido(texto);
+      g_free(texto);
+    }
+    const auto guardado = pedido ? yo->guardados_.find(pedido->id) : yo->guardados_.end();
+    auto* r = webkit_script_message_reply_ref(respuesta);
+    auto* contexto = JSC_CONTEXT(g_object_ref(jsc_value_get_context(valor)));
+    auto responder = [r, contexto](const char* error) {
+      std::string json = error ? R"({"ok":false,"error":)" + std::string("\"") + error + "\"}" : R"({"ok":true})";
+      JSCValue* v = jsc_value_new_string(contexto, json.c_str());
+      webkit_script_message_reply_return_value(r, v);
+      g_object_unref(v);
+      webkit_script_message_reply_unref(r);
+      g_object_unref(contexto);
+    };
+    if (!pedido || guardado == yo->guardados_.end()) {
+      responder("Ese archivo no lo guardó RendoPak.");
+      return TRUE;
+    }
+    const std::string ruta = guardado->second;
+    if (!g_file_test(ruta.c_str(), G_FILE_TEST_IS_REGULAR)) {
+      responder("El archivo ya no está en la carpeta.");
+      return TRUE;
+    }
+    yo->lanzar(ruta, pedido->accion, std::move(responder));
+    return TRUE;
+  }
+
+  // Through the desktop's own launcher (GIO goes through the portal when sandboxed); the
+  // folder, with the file selected, through the file manager's D-Bus interface when there is one.
+  void lanzar(const std::string& ruta, descargas::Accion accion, std::function<void(const char*)> responder) {
+    struct Espera {
+      std::function<void(const char*)> responder;
+      std::string carpeta;
+    };
+    char* carpetaRuta = g_path_get_dirname(ruta.c_str());
+    auto* espera = new Espera{std::move(responder), carpetaRuta};
+    g_free(carpetaRuta);
+    char* uriArchivo = g_filename_to_uri(ruta.c_str(), nullptr, nullptr);
+    static const auto abrirUri = [](const std::string& uri, Espera* e) {
+      GdkAppLaunchContext* lanzamiento = gdk_display_get_app_launch_context(gdk_display_get_default());
+      g_app_info_launch_default_for_uri_async(uri.c_str(), G_APP_LAUNCH_CONTEXT(lanzamiento), nullptr,
+                                              +[](GObject*, GAsyncResult* r, gpointer d) {
+                                                auto* e = static_cast<Espera*>(d);
+                                                const bool ok = g_app_info_launch_default_for_uri_finish(r, nullptr);
+                                                e->responder(ok ? nullptr : "No hay un programa para abrirlo.");
+                                                delete e;
+                                              },
+                                              e);
+      g_object_unref(lanzamiento);
+    };
+    GDBusConnection* bus = app_ ? g_application_get_dbus_connection(G_APPLICATION(app_)) : nullptr;
+    if (accion == descargas::Accion::mostrar && bus) {
+      const char* uris[] = {uriArchivo, nullptr};
+      g_dbus_connection_call(bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                             "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr,
+                             G_DBUS_CALL_FLAGS_NONE, -1, nullptr,
+                             +[](GObject* o, GAsyncResult* r, gpointer d) {
+                               auto* e = static_cast<Espera*>(d);
+                               if (GVariant* v = g_dbus_connection_call_finish(G_DBUS_CONNECTION(o), r, nullptr)) {
+                                 g_variant_unref(v);
+                                 e->responder(nullptr);
+                                 delete e;
+                                 return;
+                               }
+                               char* uri = g_filename_to_uri(e->carpeta.c_str(), nullptr, nullptr);
+                               abrirUri(uri ? uri : "", e);
+                               g_free(uri);
+                             },
+                             espera);
+    } else if (accion == descargas::Accion::mostrar) {
+      char* uri = g_filename_to_uri(espera->carpeta.c_str(), nullptr, nullptr);
+      abrirUri(uri ? uri : "", espera);
+      g_free(uri);
+    } else {
+      abrirUri(uriArchivo ? uriArchivo : "", espera);
+    }
+    g_free(uriArchivo);
   }
 };
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -190,3 +192,23 @@ TEST(Abridor, EsquemasExternos) {
 }
 
 }  // namespace
+
+TEST(Descargas, motivoDeFalloEnPalabrasDelUsuario) {
+  EXPECT_EQ(descargas::motivoFallo(ENOSPC), "El disco está lleno.");
+  EXPECT_EQ(descargas::motivoFallo(EACCES), "No hay permiso para escribir en la carpeta.");
+  EXPECT_EQ(descargas::motivoFallo(ENOTDIR), "La carpeta no existe.");
+  EXPECT_EQ(descargas::motivoFallo(EIO), "No se pudo escribir el archivo.");
+}
+
+TEST(Descargas, laPaginaNombraElArchivoSoloPorSuNumero) {
+  const auto abrir = descargas::leerPedido(R"({"op":"abrir","id":3})");
+  ASSERT_TRUE(abrir);
+  EXPECT_EQ(abrir->accion, descargas::Accion::abrir);
+  EXPECT_EQ(abrir->id, 3);
+  const auto mostrar = descargas::leerPedido(R"({"op":"mostrar","id":12})");
+  ASSERT_TRUE(mostrar);
+  EXPECT_EQ(mostrar->accion, descargas::Accion::mostrar);
+  for (const char* malo : {R"({"op":"abrir","id":"/etc/passwd"})", R"({"op":"abrir","ruta":"/etc/passwd"})",
+                           R"({"op":"borrar","id":1})", R"({"op":"abrir","id":1.5})", "[1]", "no es json", ""})
+    EXPECT_FALSE(descargas::leerPedido(malo)) << malo;
+}

@@ -23,3 +23,18 @@ export function avisoConAccion(
 ): void {
 	(tono === 'exito' ? toast.success : toast.info)(titulo, { description: descripcion, action: { label: boton, onClick: accion } });
 }
+
+/** A success with two buttons, the first one the usual next step. Stays a little longer to leave time for either. */
+export function avisoExitoConAcciones(
+	titulo: string,
+	primera: { boton: string; accion: () => void },
+	segunda: { boton: string; accion: () => void }
+): void {
+	toast.success(titulo, {
+		duration: 10_000,
+		// The buttons go on their own line, so the title keeps the width of the toast.
+		classes: { toast: 'flex-wrap!', content: 'basis-[calc(100%-2rem)]!' },
+		action: { label: primera.boton, onClick: primera.accion },
+		cancel: { label: segunda.boton, onClick: segunda.accion }
+	});
+}
