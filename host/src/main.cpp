@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   const auto salida = plataforma->ejecutar();
   if (salida.error) {
     std::fprintf(stderr, "error al iniciar RendoPak: %s\n", salida.error->c_str());
+    std::fflush(stderr);
+    plataforma->mostrarFallo(*salida.error);
     return salida.estado != 0 ? salida.estado : 1;
   }
   return salida.estado;

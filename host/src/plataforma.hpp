@@ -23,6 +23,9 @@ public:
   virtual ~Plataforma() = default;
   // Opens the window and runs until it is closed; or hands over to the copy already running.
   virtual Salida ejecutar() = 0;
+  // After a failed `ejecutar`: says why in a small window that waits for "Aceptar" (started
+  // from the desktop's menu there is no console), when a display could be opened.
+  virtual void mostrarFallo(const std::string& motivo) = 0;
 };
 
 std::unique_ptr<Plataforma> crearPlataforma(const Configuracion& config, const OpcionesPlataforma& opciones,

@@ -46,7 +46,8 @@ public:
 
   Salida ejecutar() override {
     // Before anything else, so that a missing display is our own clean failure.
-    if (!gtk_init_check()) {
+    pantalla_ = gtk_init_check();
+    if (!pantalla_) {
       const char* pantalla = g_getenv("WAYLAND_DISPLAY");
       if (!pantalla || !*pantalla) pantalla = g_getenv("DISPLAY");
       return fallo(std::string("no se pudo abrir la pantalla") +
@@ -129,6 +130,7 @@ private:
   std::unique_ptr<AlmacenGtk> almacen_;
   Bloqueo bloqueo_;  // held until the process ends
   bool activada_ = false;
+  bool pantalla_ = false;  // GTK could open the display
   std::map<gint64, std::string> guardados_;  // files saved in this session, by the number the page knows
   gint64 siguienteGuardado_ = 1;
 
@@ -144,6 +146,22 @@ private:
     std::fputs(mensaje, stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
+    mensajeEnVentana(mensaje, "Use la ventana de RendoPak que ya tiene abierta.");
+  }
+
+public:
+  void mostrarFallo(const std::string& motivo) override {
+    if (!pantalla_) return;
+    // Whatever was open goes first: the message is the only window left.
+    if (app_) cerrarOtras(nullptr);
+    std::string texto = motivo;  // the line on standard error, as a sentence
+    if (!texto.empty()) texto[0] = g_ascii_toupper(texto[0]);
+    mensajeEnVentana("RendoPak no pudo iniciarse", (texto + ".").c_str());
+  }
+
+private:
+  // A small window with a title, a text and "Aceptar"; returns once it is closed.
+  void mensajeEnVentana(const char* mensaje, const char* texto) {
     GtkWidget* ventana = gtk_window_new();
     gtk_window_set_title(GTK_WINDOW(ventana), mensaje);
     gtk_window_set_resizable(GTK_WINDOW(ventana), FALSE);
@@ -155,7 +173,11 @@ private:
     GtkWidget* titulo = gtk_label_new(mensaje);
     gtk_widget_add_css_class(titulo, "title-3");
     gtk_box_append(GTK_BOX(caja), titulo);
-    gtk_box_append(GTK_BOX(caja), gtk_label_new("Use la ventana de RendoPak que ya tiene abierta."));
+    GtkWidget* explicacion = gtk_label_new(texto);
+    gtk_label_set_wrap(GTK_LABEL(explicacion), TRUE);
+    gtk_label_set_max_width_chars(GTK_LABEL(explicacion), 60);
+    gtk_label_set_selectable(GTK_LABEL(explicacion), TRUE);
+    gtk_box_append(GTK_BOX(caja), explicacion);
     GtkWidget* aceptar = gtk_button_new_with_label("Aceptar");
     gtk_widget_set_halign(aceptar, GTK_ALIGN_END);
     gtk_widget_add_css_class(aceptar, "suggested-action");
