@@ -82,21 +82,27 @@ TEST(PdfCaja, FilasColumnasYSaltoDePagina) {
                  {"Gasto", 1, 194, 46.5, 9, true},
                  {"1.00", 1, 150, 53.5, 9.5, true},
                  {"3.00", 1, 194, 66.5, 9.5, true}});
-  // 35 rows on page one; the 36th at the top of page two, with no table head.
+  // 35 rows on page one; the 36th on page two under the table head, repeated at 20.
   EXPECT_EQ(fila(ps, 35).pagina, 1);
   EXPECT_NEAR(baseLinea(fila(ps, 35)), 49 + 34 * 6.5 + 4.5, 0.15);
   EXPECT_EQ(fila(ps, 36).pagina, 2);
-  EXPECT_NEAR(baseLinea(fila(ps, 36)), 24.5, 0.15);
-  int cabeceras = 0;
-  for (const auto& w : ps) cabeceras += w.texto == "Concepto";
-  EXPECT_EQ(cabeceras, 1);
-  // The 36th row is even: shaded, at the top of page two.
+  EXPECT_NEAR(baseLinea(fila(ps, 36)), 28 + 4.5, 0.15);
+  std::vector<int> cabeceras;
+  for (const auto& w : ps)
+    if (w.texto == "Concepto") {
+      cabeceras.push_back(w.pagina);
+      EXPECT_NEAR(baseLinea(w), w.pagina == 1 ? 46.5 : 25.5, 0.15);
+    }
+  EXPECT_EQ(cabeceras, (std::vector<int>{1, 2}));
+  // The 36th row is even: shaded, right under the head on page two.
   const auto paginas = contenidos(pdf);
   ASSERT_EQ(paginas.size(), 2u);
   bool sombra = false;
   for (const Rect& r : rectangulos(paginas[1]))
-    sombra |= std::abs(r.y - 20) < 0.05 && std::abs(r.h - 6.5) < 0.05 && r.color.find("rg") != std::string::npos;
+    sombra |= std::abs(r.y - 28) < 0.05 && std::abs(r.h - 6.5) < 0.05 && r.color == "0.961 0.957 0.945 rg";
   EXPECT_TRUE(sombra);
+  comprobar(ps, {{"Página", 1, -1, 287, 7}});
+  EXPECT_NE(textoExtraido(pdf).find("Página 2 de 2"), std::string::npos);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
 }
 
@@ -133,6 +139,37 @@ TEST(PdfCaja, LosTotalesSiempreCabenEnLaPagina) {
     EXPECT_TRUE(buscar(ps, rendopak::llamar("dinero", json::array({t[k]})).get<std::string>().substr(2))) << k;
 }
 
+// Concepts of 70, 200 and 600 characters wrap in their column: every word in
+// order, the date and the amount on the row's first line, the totals whole.
+TEST(PdfCaja, ConceptosLargosCompletos) {
+  const std::vector<std::string> conceptos = {"Compra de mesa de comedor de 6 puestos en madera con vidrio templado",
+                                              "Abono " + textoLargo(200), "Pago " + textoLargo(600), "Venta"};
+  json movs = json::array();
+  std::vector<std::string> esperadas;
+  for (std::size_t i = 0; i < conceptos.size(); ++i) {
+    movs.push_back(mov(i % 2 ? "ingreso" : "gasto", "2026-03-10", conceptos[i].c_str(), 10.25 * static_cast<double>(i + 1)));
+    for (const auto& w : separar(conceptos[i])) esperadas.push_back(w);
+  }
+  const std::string pdf = pdfDe(movs);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  EXPECT_EQ(enColumna(ps, 46, 124, 9.5), esperadas);
+  // Each amount on the baseline of its concept's first word, right-aligned on its column.
+  for (std::size_t i = 0; i < conceptos.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Palabra* primera = buscar(ps, separar(conceptos[i]).front());
+    ASSERT_TRUE(primera);
+    const Palabra* monto = buscar(ps, rendopak::llamar("dinero", json::array({10.25 * static_cast<double>(i + 1)})).get<std::string>().substr(2));
+    ASSERT_TRUE(monto);
+    EXPECT_NEAR(baseLinea(*monto), baseLinea(*primera), 0.15);
+    EXPECT_NEAR(monto->x2, i % 2 ? 150 : 194, 0.15);
+  }
+  const std::string texto = textoExtraido(pdf);
+  for (const char* t : {"Total ingresos $ 61.50", "Total gastos $ 41.00", "BALANCE $ 20.50"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+}
+
 TEST(PdfCaja, TextosLargosYMontosAbsurdos) {
   const std::string largo(80, 'W');
   const json movs = {mov("ingreso", "2026-03-09", largo.c_str(), 1234567.89), mov("gasto", "2026-03-08", largo.c_str(), 1e15),
@@ -141,13 +178,15 @@ TEST(PdfCaja, TextosLargosYMontosAbsurdos) {
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
-  // The concept stops before the income column; an empty one shows the dash; a
-  // text amount prints as zero.
+  // The concept wraps before the income column, every letter kept; an empty one
+  // shows the dash; a text amount prints as zero.
+  std::string ws;
   for (const auto& w : ps)
     if (w.texto.starts_with("WWW")) {
       EXPECT_LT(w.x2, 125);
-      EXPECT_NE(w.texto.find("…"), std::string::npos);
+      ws += w.texto;
     }
+  EXPECT_EQ(ws, largo + largo);
   EXPECT_TRUE(buscar(ps, "—"));
   EXPECT_TRUE(buscar(ps, "0.00"));
   const std::string texto = textoExtraido(pdf);

@@ -42,19 +42,24 @@ TEST(PdfCatalogo, CuarentaProductosEnDosPaginas) {
     EXPECT_NEAR(baseLinea(plato(ps, 1)), primera + 5, 0.15);
     EXPECT_EQ(plato(ps, 32).pagina, 1);
     EXPECT_NEAR(baseLinea(plato(ps, 32)), primera + 31 * 7 + 5, 0.15);
+    // Page two starts with the table head again (20 to 28), its first row under it.
     EXPECT_EQ(plato(ps, 33).pagina, 2);
-    EXPECT_NEAR(baseLinea(plato(ps, 33)), 25, 0.15);
+    EXPECT_NEAR(baseLinea(plato(ps, 33)), 28 + 5, 0.15);
     EXPECT_EQ(plato(ps, 40).pagina, 2);
-    int pies = 0, cabeceras = 0;
+    int pies = 0;
+    std::vector<int> cabeceras;
     for (const auto& w : ps) {
       if (w.texto == "Generado") {
         EXPECT_EQ(w.pagina, 2);
         ++pies;
       }
-      if (w.texto == "Producto") ++cabeceras;
+      if (w.texto == "Producto") {
+        cabeceras.push_back(w.pagina);
+        if (w.pagina == 2) EXPECT_NEAR(baseLinea(w), 25.5, 0.15);
+      }
     }
     EXPECT_EQ(pies, 1);
-    EXPECT_EQ(cabeceras, 1);
+    EXPECT_EQ(cabeceras, (std::vector<int>{1, 2}));
     // The date on the last header line.
     comprobar(ps, {{"2026-12-15", 1, 196, contacto ? 37.0 : 32.0, 9, true},
                    {"Picantería", 1, 14, 32, 12},
@@ -87,6 +92,41 @@ TEST(PdfCatalogo, DescripcionesTituloVacioYNotas) {
   const std::string texto = textoExtraido(pdf);
   for (const char* t : {"LISTA DE PRECIOS", "Plato 2 $ 0.00", "— $ 5.50", "Notas: Precios incluyen IVA.", "Pedidos al 0991234567."})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+}
+
+// Names and descriptions of 70, 200 and 600 characters wrap: every word printed
+// in order, the names beside their price, the descriptions under them.
+TEST(PdfCatalogo, NombresYDescripcionesLargosCompletos) {
+  json c = catalogo(4);
+  const std::vector<std::string> textos = {"Mesa de comedor de 6 puestos en madera de seique con vidrio templado",
+                                           textoLargo(200), textoLargo(600), "Pan"};
+  std::vector<std::string> nombres, descripciones;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    c["items"][i]["nombre"] = textos[i];
+    c["items"][i]["descripcion"] = textos[textos.size() - 1 - i];
+    for (const auto& w : separar(textos[i])) nombres.push_back(w);
+    for (const auto& w : separar(textos[textos.size() - 1 - i])) descripciones.push_back(w);
+  }
+  c["items"][2]["precio"] = 1234.5;
+  c["notas"] = "Precios incluyen IVA.";
+  const std::string pdf = pdfDe(c);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  // Names in bold 10 pt; the prices beside them, 10 pt too, end at 194.
+  std::vector<std::string> soloNombres;
+  for (const auto& w : enColumna(ps, 16, 192, 10))
+    if (w != "$") soloNombres.push_back(w);
+  EXPECT_EQ(soloNombres, nombres);
+  EXPECT_EQ(enColumna(ps, 16, 194, 8.5), descripciones);
+  EXPECT_EQ(textoExtraido(pdf).find("…"), std::string::npos);
+  // Each price ends at 194 on its name's first line.
+  for (const char* precio : {"3.50", "4.50", "1234.50", "6.50"}) {
+    const Palabra* w = buscar(ps, precio);
+    ASSERT_TRUE(w) << precio;
+    EXPECT_NEAR(w->x2, 194, 0.15) << precio;
+  }
+  EXPECT_TRUE(buscar(ps, "Notas:"));
 }
 
 TEST(PdfCatalogo, TextosLargosNoSeMontanNiSalen) {

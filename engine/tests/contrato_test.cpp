@@ -34,6 +34,12 @@ TEST(Contrato, TextosPorTipo) {
            {{{"sueldo", 500}}, 2, "una remuneración mensual de USD 500, más los beneficios de ley"},
            {{{"sueldo", 0}}, 2, "una remuneración mensual de USD 0, más"},
            {{{"sueldo", ""}}, 2, "una remuneración mensual de —, más"},
+           // An amount with cents has both decimals, to the cent; typed text stays as typed.
+           {{{"sueldo", 520.5}}, 2, "una remuneración mensual de USD 520.50, más"},
+           {{{"sueldo", " 520.5 "}}, 2, "una remuneración mensual de USD 520.50, más"},
+           {{{"sueldo", 482.125}}, 2, "una remuneración mensual de USD 482.13, más"},
+           {{{"sueldo", "500.00"}}, 2, "una remuneración mensual de USD 500.00, más"},
+           {{{"sueldo", "quinientos"}}, 2, "una remuneración mensual de USD quinientos, más"},
            {{{"inicio", "2026-08-01"}, {"plazo", " indefinido "}}, 3,
             "El presente contrato es a indefinido y rige a partir del 1 de agosto de 2026."},
        }) {
@@ -43,7 +49,11 @@ TEST(Contrato, TextosPorTipo) {
   }
   const json arriendo = texto({{"tipo", "arriendo"}, {"fecha", "2026-07-08"}, {"extra", {{"meses", 12}, {"canon", 450.5}}}});
   EXPECT_EQ(arriendo["clausulas"][2]["d"], "El plazo del arrendamiento es de 12 meses, contados a partir del 8 de julio de 2026.");
-  EXPECT_NE(arriendo["clausulas"][1]["d"].get<std::string>().find("USD 450.5 mensuales"), std::string::npos);
+  EXPECT_NE(arriendo["clausulas"][1]["d"].get<std::string>().find("USD 450.50 mensuales"), std::string::npos);
+  const json servicios = texto({{"tipo", "servicios"}, {"extra", {{"honorarios", 1200.1}}}});
+  EXPECT_NE(servicios["clausulas"][1]["d"].get<std::string>().find("la suma de USD 1200.10, contra"), std::string::npos);
+  const json garantia = texto({{"tipo", "arriendo"}, {"extra", {{"garantia", 900}}}});
+  EXPECT_NE(garantia["clausulas"][3]["d"].get<std::string>().find("la suma de USD 900 en calidad"), std::string::npos);
 }
 
 TEST(Contrato, PartesYArticulos) {
@@ -189,6 +199,28 @@ TEST(PdfContrato, LugaresYCortesDePagina) {
           w[i].texto == "SEXTA.") {
         EXPECT_LE(baseLinea(w[i]), 266.5 + 0.15) << w[i].texto << " " << extra;
       }
+  }
+}
+
+// Paragraphs of one line and of six stand the same distance apart: the next
+// starts 11 mm below the last line drawn, whatever the length.
+TEST(PdfCarta, ParrafosIgualDeSeparados) {
+  for (int palabras6 : {0, 48}) {
+    SCOPED_TRACE(palabras6);
+    json c = {{"trabajador", "Ana"}, {"cargo", "Cajera"}, {"empresa", "Tienda"}, {"ciudad", "Quito"},
+              {"fecha", "2026-07-08"}, {"agradecimiento", true}};
+    if (palabras6) c["motivo"] = repetido("mudanza", palabras6);
+    const auto ps = palabras(rendopak::llamarPdf("pdfCarta", json::array({c})));
+    const Palabra* atentamente = buscar(ps, "Atentamente,");
+    ASSERT_TRUE(atentamente);
+    // From the first paragraph ("Yo,", at 74) to the last before the closing.
+    const double paso = 11 * 1.15 / kPt;
+    const Parrafos p = agrupar(renglones(ps, 1, 11, 74, baseLinea(*atentamente) - 1), paso);
+    // The opening, the reason (when given), the handover and the thanks.
+    const std::vector<int> lineas = palabras6 ? std::vector<int>{2, 6, 2, 1} : std::vector<int>{2, 2, 1};
+    EXPECT_EQ(p.lineas, lineas);
+    ASSERT_EQ(p.separaciones.size(), lineas.size() - 1);
+    for (double s : p.separaciones) EXPECT_NEAR(s, 11, 0.15);
   }
 }
 

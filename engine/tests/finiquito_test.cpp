@@ -26,12 +26,14 @@ json acta() {
           {"motivo", "despido_intempestivo"},           {"region", "sierra_oriente"}};
 }
 
-// The declaration paragraph's words: from the "El" before "TRABAJADOR declara" to the closing "Trabajo.".
+// The declaration paragraph's words: from the "El" before "TRABAJADOR declara" to the closing "Trabajo.",
+// without the page numbers of the footer between its pages.
 std::vector<Palabra> parrafo(const std::vector<Palabra>& ps) {
   std::size_t i = 2;
   while (i < ps.size() && !(ps[i].texto == "declara" && ps[i - 1].texto == "TRABAJADOR")) ++i;
   std::vector<Palabra> v;
   for (std::size_t j = i - 2; j < ps.size(); ++j) {
+    if (baseLinea(ps[j]) > 285) continue;
     v.push_back(ps[j]);
     if (ps[j].texto == "Trabajo." && ps[j - 1].texto == "del") break;
   }
@@ -154,8 +156,9 @@ std::string repetido(const std::string& palabra, int n) {
   return r;
 }
 
-// A long position pushes the paragraph past 250: its next line starts page two
-// at 20 and the signatures follow 22 mm below its last line.
+// A long position pushes the paragraph past 248 (room for the signatures above
+// the footer): its next line starts page two at 20 and the signatures follow
+// 22 mm below its last line.
 TEST(PdfActaFiniquito, ParrafoQuePasa250SigueEnOtraPagina) {
   json d = acta();
   d["cargo"] = repetido("Distribuidora", 220);
@@ -168,7 +171,7 @@ TEST(PdfActaFiniquito, ParrafoQuePasa250SigueEnOtraPagina) {
   ASSERT_EQ(texto.back().pagina, 2);
   double primeraEn2 = 1e9;
   for (const auto& p : texto) {
-    if (p.pagina == 1) EXPECT_LE(baseLinea(p), 250.15) << p.texto;
+    if (p.pagina == 1) EXPECT_LE(baseLinea(p), 248.15) << p.texto;
     else primeraEn2 = std::min(primeraEn2, baseLinea(p));
   }
   EXPECT_NEAR(primeraEn2, 20, 0.15);

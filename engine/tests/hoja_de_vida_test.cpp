@@ -60,15 +60,21 @@ std::string latexDe(const json& cv) {
 
 bool contiene(const std::string& texto, const std::string& parte) { return texto.find(parte) != std::string::npos; }
 
+// A word of the footer line at y 292: "Generado con RendoPak" on the last page,
+// "Página n de m" on every page of a longer résumé.
+bool dePie(const Palabra& p, int ultima) {
+  if (!(baseLinea(p) > 291)) return false;
+  const std::string& t = p.texto;
+  if (t == "Generado" || t == "con" || t == "RendoPak") return p.pagina == ultima;
+  return t == "Página" || t == "de" || (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos);
+}
+
 // The footer stands at y 292 by design, on the strip the layout check keeps
 // clear: it is checked on its own and left out of that check.
 std::vector<Palabra> sinPie(const std::vector<Palabra>& ps, int ultima) {
   std::vector<Palabra> r;
-  for (const auto& p : ps) {
-    const bool pie = p.pagina == ultima && baseLinea(p) > 291 &&
-                     (p.texto == "Generado" || p.texto == "con" || p.texto == "RendoPak");
-    if (!pie) r.push_back(p);
-  }
+  for (const auto& p : ps)
+    if (!dePie(p, ultima)) r.push_back(p);
   return r;
 }
 
@@ -303,7 +309,7 @@ TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
       vistas.insert(p.texto);
       EXPECT_FALSE(contiene(p.texto, "…")) << p.texto;
       // Nothing below the page-break limit but the footer.
-      if (p.texto != "Generado" && p.texto != "con" && p.texto != "RendoPak") EXPECT_LE(baseLinea(p), 282.2) << p.texto;
+      if (!dePie(p, n)) EXPECT_LE(baseLinea(p), 282.2) << p.texto;
     }
     for (const auto& e : esperadas) EXPECT_TRUE(vistas.count(e)) << e;
     int pies = 0;
@@ -313,14 +319,28 @@ TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
         ++pies;
       }
     EXPECT_EQ(pies, 1);
+    // Every page numbered on the footer line, ending at the right margin.
+    const std::string texto = textoExtraido(pdf);
+    for (int pag = 1; pag <= n; ++pag) {
+      const std::string numero = "Página " + std::to_string(pag) + " de " + std::to_string(n);
+      EXPECT_TRUE(contiene(texto, numero)) << numero;
+    }
+    for (const auto& p : ps)
+      if (p.texto == "Página") {
+        EXPECT_NEAR(baseLinea(p), 292, 0.15);
+        EXPECT_LT(p.x1, 195);
+        EXPECT_GT(p.x1, 170);
+      }
     if (pl == "moderna") {
       // The band's skills and languages go on past page one, on that page's band.
       const Palabra* ultimo = buscar(ps, "Idioma12");
       ASSERT_TRUE(ultimo);
       EXPECT_GT(ultimo->pagina, 1);
       EXPECT_LT(ultimo->x2, 68);
+      // The band stands on every page, those without band text too.
       const auto cs = contenidos(pdf);
-      for (int pag = 1; pag <= ultimo->pagina; ++pag) {
+      ASSERT_EQ(cs.size(), static_cast<std::size_t>(n));
+      for (int pag = 1; pag <= n; ++pag) {
         bool banda = false;
         for (const auto& r : rectangulos(cs.at(static_cast<std::size_t>(pag - 1))))
           banda = banda || (r.x == 0 && r.y < 0.01 && std::abs(r.w - 68) < 0.01 && std::abs(r.h - 297) < 0.01 &&

@@ -138,6 +138,37 @@ TEST(PdfPagos, TextosEnSuLugar) {
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
 }
 
+// The collection letter and the promissory note: a paragraph of one line and one
+// of six are followed by the same gap (11 and 10 mm from the last line drawn).
+TEST(PdfPagos, ParrafosIgualDeSeparados) {
+  const double paso = 11 * 1.15 / kPt;
+  {
+    const auto ps = palabras(rendopak::llamarPdf(
+        "pdfCobro", json::array({{{"acreedor", "Ana"}, {"deudor", "Juan"}, {"monto", 10}, {"concepto", repetido("arriendo", 50)},
+                                  {"fecha", "2026-07-08"}}})));
+    const Palabra* atentamente = buscar(ps, "Atentamente,");
+    ASSERT_TRUE(atentamente);
+    const Parrafos p = agrupar(renglones(ps, 1, 11, 66, baseLinea(*atentamente) - 1), paso);
+    EXPECT_EQ(p.lineas, (std::vector<int>{6, 1, 1}));
+    for (double s : p.separaciones) EXPECT_NEAR(s, 11, 0.15);
+    EXPECT_EQ(p.separaciones.size(), 2u);
+  }
+  {
+    const std::string pdf = rendopak::llamarPdf(
+        "pdfPagare", json::array({{{"deudor", "Juan"}, {"acreedor", repetido("Distribuidora", 28)}, {"monto", 12},
+                                   {"ciudad", "Quito"}, {"interes", 3}, {"fechaVencimiento", "2027-01-15"}}}));
+    const auto ps = palabras(pdf);
+    // From "DEBO" (65) to the end of the last paragraph.
+    const Palabra* fin = buscar(ps, "cobro.");
+    ASSERT_TRUE(fin);
+    const Parrafos p = agrupar(renglones(ps, 1, 11, 65, baseLinea(*fin)), paso);
+    ASSERT_EQ(p.lineas.size(), 4u);
+    EXPECT_EQ(p.lineas[0], 6);
+    EXPECT_EQ(p.lineas[1], 1);
+    for (double s : p.separaciones) EXPECT_NEAR(s, 10, 0.15);
+  }
+}
+
 // Long names and concepts wrap inside the page; what does not fit continues on a
 // second page, with the signature block whole on one page.
 TEST(PdfPagos, TextosLargosSiguenEnOtraPaginaConLaFirmaEntera) {

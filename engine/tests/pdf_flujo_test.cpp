@@ -64,7 +64,8 @@ TEST(PdfFlujo, BloqueMasAltoQueLaPaginaNoAbrePaginasSinFin) {
   EXPECT_DOUBLE_EQ(f.reservar(400), 20);
   EXPECT_DOUBLE_EQ(f.reservar(400), 20);
   EXPECT_EQ(d.paginas(), 2);
-  EXPECT_DOUBLE_EQ(f.reservar(265), 20);  // 20 + 265 = 285 fits
+  EXPECT_DOUBLE_EQ(f.reservar(263), 20);  // 20 + 263 = 283, the default limit, fits
+  EXPECT_EQ(d.paginas(), 2);
 }
 
 TEST(PdfFlujo, TextoAjustadoNuncaPasaSuAncho) {

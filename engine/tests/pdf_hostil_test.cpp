@@ -250,11 +250,16 @@ std::map<std::string, std::string> fallosQpdf(const std::vector<std::string>& ru
   return r;
 }
 
-// The résumé's footer stands on the bottom strip by design; it is checked in its own tests.
+// The résumé's footer line (its maker's line and its page numbers) stands on the
+// bottom strip by design; it is checked in its own tests.
 std::vector<Palabra> sinPieAlFondo(const std::vector<Palabra>& ps) {
+  const auto dePie = [](const std::string& t) {
+    return t == "Generado" || t == "con" || t == "RendoPak" || t == "Página" || t == "de" ||
+           (!t.empty() && t.find_first_not_of("0123456789") == std::string::npos);
+  };
   std::vector<Palabra> r;
   for (const auto& p : ps)
-    if (!(baseLinea(p) > 291 && (p.texto == "Generado" || p.texto == "con" || p.texto == "RendoPak"))) r.push_back(p);
+    if (!(baseLinea(p) > 291 && dePie(p.texto))) r.push_back(p);
   return r;
 }
 

@@ -125,15 +125,42 @@ TEST(PdfKit, PieSoloEnLaUltimaPagina) {
   EXPECT_NEAR(pie->x1, 14, 0.1);
   EXPECT_GT(pie->y2, 287);
   EXPECT_LT(pie->y2, 288);
-  int enPrimera = 0;
-  for (const auto& p : ps) enPrimera += p.pagina == 1;
-  EXPECT_EQ(enPrimera, 2);  // "primera" and "añadido"
+  // Page one holds "primera", "añadido" and its number; the maker's lines stand on the last page only.
+  std::string enPrimera;
+  for (const auto& p : ps)
+    if (p.pagina == 1) enPrimera += p.texto + " ";
+  EXPECT_EQ(enPrimera, "primera añadido Página 1 de 2 ");
+  for (const auto& [pagina, numero] : {std::pair{1, "1"}, std::pair{2, "2"}}) {
+    SCOPED_TRACE(pagina);
+    const Palabra* n = nullptr;
+    for (const auto& p : ps)
+      if (p.pagina == pagina && p.texto == "Página") n = &p;
+    ASSERT_TRUE(n);
+    EXPECT_NEAR(baseLinea(*n), 287, 0.15);
+    EXPECT_NEAR(puntos(*n), 7, 0.1);
+    // "Página n de 2" centred on 105.
+    const Palabra* fin = n + 3;
+    EXPECT_EQ((n + 1)->texto, numero);
+    EXPECT_EQ(fin->texto, "2");
+    EXPECT_NEAR((n->x1 + fin->x2) / 2, 105, 0.15);
+  }
   const Palabra* web = buscar(ps, webFabricante);
   ASSERT_TRUE(web);
   EXPECT_EQ(web->pagina, 2);
   EXPECT_NEAR(web->x2, 196, 0.1);
   EXPECT_NE(contenidos(pdf).at(1).find("0.588 g\nBT\n/F1 7 Tf"), std::string::npos);
   EXPECT_TRUE(qpdfValido(pdf));
+}
+
+// A one-page document carries no page number.
+TEST(PdfKit, UnaPaginaSinNumero) {
+  Documento d = crearPdf();
+  d.texto("sola", 14, 40);
+  piePagina(d);
+  numerarPaginas(d, 196, 290, Alineacion::Derecha);
+  const std::string texto = textoExtraido(d.bytes());
+  EXPECT_EQ(texto.find("Página"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("Generado con RendoPak."), std::string::npos);
 }
 
 TEST(PdfKit, MismaEntradaMismosBytes) {

@@ -259,6 +259,65 @@ inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
   return r;
 }
 
+// A text of about `n` characters made of ordinary words, each numbered so that
+// order and loss both show ("mesa1 de2 madera3 …").
+inline std::string textoLargo(std::size_t n) {
+  static const char* const palabras[] = {"mesa", "de", "comedor", "en", "madera", "seique", "con", "vidrio",
+                                         "templado", "y", "patas", "aluminio", "incluye", "transporte"};
+  std::string r;
+  for (std::size_t i = 0; r.size() < n; ++i) {
+    if (!r.empty()) r += ' ';
+    r += std::string(palabras[i % std::size(palabras)]) + std::to_string(i + 1);
+  }
+  return r;
+}
+
+// The words of a text, split at blanks.
+inline std::vector<std::string> separar(const std::string& t) {
+  std::vector<std::string> v;
+  std::istringstream in(t);
+  for (std::string w; in >> w;) v.push_back(w);
+  return v;
+}
+
+// The words, in reading order, whose box lies between x1 and x2 and whose size is `tamano`.
+inline std::vector<std::string> enColumna(const std::vector<Palabra>& ps, double x1, double x2, double tamano) {
+  std::vector<std::string> v;
+  for (const auto& p : ps)
+    if (p.x1 >= x1 - 0.15 && p.x2 <= x2 + 0.15 && std::abs(puntos(p) - tamano) < 0.1) v.push_back(p.texto);
+  return v;
+}
+
+// The distinct baselines of the words of size `tamano` on a page from y `desde` up to `hasta`, top to bottom.
+inline std::vector<double> renglones(const std::vector<Palabra>& ps, int pagina, double tamano, double desde, double hasta) {
+  std::vector<double> v;
+  for (const auto& p : ps) {
+    const double y = baseLinea(p);
+    if (p.pagina != pagina || std::abs(puntos(p) - tamano) > 0.1 || y < desde - 0.15 || y > hasta + 0.15) continue;
+    if (std::none_of(v.begin(), v.end(), [&](double w) { return std::abs(w - y) < 0.3; })) v.push_back(y);
+  }
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// Lines `paso` apart grouped into paragraphs (a wider gap starts the next one):
+// how many lines each paragraph has, and every gap between paragraphs.
+struct Parrafos {
+  std::vector<int> lineas;
+  std::vector<double> separaciones;
+};
+inline Parrafos agrupar(const std::vector<double>& bases, double paso) {
+  Parrafos r;
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    if (i == 0 || std::abs(bases[i] - bases[i - 1] - paso) > 0.15) {
+      if (i > 0) r.separaciones.push_back(bases[i] - bases[i - 1]);
+      r.lineas.push_back(0);
+    }
+    ++r.lineas.back();
+  }
+  return r;
+}
+
 // A small one-stroke signature as the pad would give it.
 inline std::string firmaPng() {
   std::vector<unsigned char> px(32 * 12 * 4, 0);

@@ -2,6 +2,7 @@
 // onto further pages with nothing over anything else.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,9 @@ TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
                  {"Tel:", 1, 14, 50, 9},
                  {"Pérez", 1, 196, 47, 9, true},
                  {"Descripción", 1, 16, 59.5, 9},
-                 {"Cant.", 1, 128, 59.5, 9},
+                 {"Cant.", 1, 134, 59.5, 9, true},
+                 {"Precio", 1, 164, 59.5, 9, true},
+                 {"Subtotal", 1, 194, 59.5, 9, true},
                  {"Artículo", 1, 16, 67, 10},
                  {"IVA", 1, 150, 92, 10},
                  {"TOTAL", 1, 120, 107, 12}});
@@ -199,6 +202,118 @@ TEST(PdfProforma, CualquierLargoSigueEnOtrasPaginas) {
   int pies = 0;
   for (const auto& w : ps) pies += w.texto == "Generado";
   EXPECT_EQ(pies, 1);
+}
+
+// Descriptions of about 70, 200 and 600 characters wrap in their column: every word
+// printed in order, rows growing, nothing over anything else, the totals whole;
+// each figure right-aligned on its column's edge, on its row's first line.
+TEST(PdfProforma, DescripcionesLargasCompletas) {
+  json p = proforma(5);
+  const std::vector<std::string> descripciones = {
+      "Mesa de comedor de 6 puestos en madera de seique con vidrio templado", textoLargo(200), "Silla",
+      textoLargo(600), "Lámpara"};
+  std::vector<std::string> esperadas;
+  for (std::size_t i = 0; i < descripciones.size(); ++i) {
+    p["items"][i]["descripcion"] = descripciones[i];
+    for (const auto& w : separar(descripciones[i])) esperadas.push_back(w);
+  }
+  p["items"][3]["cantidad"] = 1000;
+  const std::string pdf = pdfDe(p);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  EXPECT_EQ(enColumna(ps, 16, 116, 10), esperadas);
+  const std::string texto = textoExtraido(pdf);
+  EXPECT_EQ(texto.find("…"), std::string::npos);
+  // 2.50 + 7.50 + 3.75 + 5000.00 + 18.75
+  for (const char* t : {"Subtotal $ 5032.50", "IVA 15% $ 754.88", "TOTAL $ 5787.38"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+
+  // The figures of row i stand on the baseline of its first word.
+  double arriba = 0;
+  for (std::size_t i = 0; i < descripciones.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string primera = separar(descripciones[i]).front();
+    const Palabra* inicio = nullptr;
+    for (const auto& w : ps)
+      if (w.texto == primera && w.x1 < 17 && baseLinea(w) > arriba) {
+        inicio = &w;
+        break;
+      }
+    ASSERT_TRUE(inicio);
+    arriba = baseLinea(*inicio);
+    const std::string importe = rendopak::dinero(p["items"][i]["cantidad"].get<double>() * 1.25 * static_cast<double>(i + 1));
+    std::vector<const Palabra*> cifras;
+    for (const auto& w : ps)
+      if (std::abs(baseLinea(w) - arriba) < 0.15 && w.x1 > 117) cifras.push_back(&w);
+    // "1000", "$", "5.00", "$", "5000.00": the quantity ends at 134, the price at 164, the amount at 194.
+    ASSERT_EQ(cifras.size(), 5u);
+    EXPECT_NEAR(cifras[0]->x2, 134, 0.15);
+    EXPECT_NEAR(cifras[2]->x2, 164, 0.15);
+    EXPECT_NEAR(cifras[4]->x2, 194, 0.15);
+    EXPECT_EQ("$ " + cifras[4]->texto, importe);
+    // A clear gap between the description and the quantity.
+    for (const auto& w : ps)
+      if (std::abs(baseLinea(w) - arriba) < 0.15 && w.x1 < 117) EXPECT_LT(w.x2, cifras[0]->x1 - 3.9) << w.texto;
+  }
+  // The long rows grow: the 600-character one takes many lines, all shaded as one row.
+  const auto rs = rectangulos(contenidos(pdf).at(0));
+  int sombras = 0;
+  for (const auto& r : rs)
+    if (r.color == "0.961 0.957 0.945 rg") {
+      ++sombras;
+      EXPECT_GT(r.h, 7 + 4);  // rows 2 and 4 wrap
+    }
+  EXPECT_EQ(sombras, 2);
+}
+
+// A quotation of three pages: the table's head at the top of every page its rows
+// continue on, "Página n de 3" on each, the maker's footer on the last.
+TEST(PdfProforma, TresPaginasConCabeceraYNumeros) {
+  json p = proforma(66);
+  for (int i = 0; i < 66; i += 5) p["items"][i]["descripcion"] = textoLargo(150);
+  p["firma"] = firmaPng();
+  const std::string pdf = pdfDe(p);
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  int paginas = 0;
+  for (const auto& w : ps) paginas = std::max(paginas, w.pagina);
+  ASSERT_EQ(paginas, 3);
+  std::map<int, std::vector<double>> cabeceras;
+  for (const auto& w : ps)
+    if (w.texto == "Descripción") cabeceras[w.pagina].push_back(baseLinea(w));
+  for (int pag = 1; pag <= 3; ++pag) {
+    SCOPED_TRACE(pag);
+    // Does the table go on on this page? Then its head is there, once, at the top.
+    bool filas = false;
+    for (const auto& w : ps) filas = filas || (w.pagina == pag && w.texto == "Artículo");
+    if (!filas) continue;
+    ASSERT_EQ(cabeceras[pag].size(), 1u);
+    if (pag > 1) EXPECT_NEAR(cabeceras[pag][0], 25.5, 0.15);
+    int numeros = 0;
+    for (std::size_t i = 0; i + 3 < ps.size(); ++i)
+      if (ps[i].pagina == pag && ps[i].texto == "Página" && ps[i + 1].texto == std::to_string(pag) &&
+          ps[i + 3].texto == "3") {
+        ++numeros;
+        EXPECT_NEAR(baseLinea(ps[i]), 287, 0.15);
+      }
+    EXPECT_EQ(numeros, 1);
+    // Rows stay clear of the footer line.
+    for (const auto& w : ps)
+      if (w.pagina == pag && w.texto == "Artículo") EXPECT_LT(baseLinea(w), 283);
+  }
+  int pies = 0;
+  for (const auto& w : ps)
+    if (w.texto == "Generado") {
+      ++pies;
+      EXPECT_EQ(w.pagina, 3);
+    }
+  EXPECT_EQ(pies, 1);
+  const std::string texto = textoExtraido(pdf);
+  for (int i = 1; i <= 66; ++i)
+    if ((i - 1) % 5 != 0) EXPECT_NE(texto.find("Artículo " + std::to_string(i) + " "), std::string::npos) << i;
+  EXPECT_NE(texto.find("Firma autorizada"), std::string::npos);
 }
 
 TEST(PdfProforma, TextosLargosNoSeMontanNiSalen) {

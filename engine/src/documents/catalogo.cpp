@@ -7,14 +7,21 @@
 #include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
+#include "pdf/tabla.hpp"
+#include "pdf/unidades.hpp"
 
 namespace rendopak {
 
 namespace {
 
-// A row whose top lies below 272 starts a new page (the tallest row, 11, ends by 283).
-constexpr double kLimite = 283;
+// A row whose top lies below 272 starts a new page (a row of 11 ends by 283).
+constexpr double kLimite = pdf::kLimiteConPie;
 constexpr double kAltoFila = 11;
+// Lines of a name (bold 10 pt) and of a description (8.5 pt) at 1.15 × their size.
+constexpr double kPasoNombre = 10 * pdf::kInterlineado / pdf::kPt;
+constexpr double kPasoDescripcion = 8.5 * pdf::kInterlineado / pdf::kPt;
+// A price wider than this gets smaller rather than squeeze the name to nothing.
+constexpr double kAnchoPrecio = 60;
 
 }  // namespace
 
@@ -61,43 +68,58 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
     f.continuarEn(y + 9);
   }
 
+  // Names wrap beside their price, descriptions below them across the row.
   {
     pdf::GuardaEstilo g(d);
-    const double y = f.reservar(8 + kAltoFila);
-    d.colorRelleno(12, 35, 64);
-    d.rect(14, y, 182, 8);
-    d.colorTexto(255);
-    d.tamano(9);
-    d.texto("Producto / servicio", 16, y + 5.5);
-    d.texto("Precio", 194, y + 5.5, pdf::Alineacion::Derecha);
-    f.avanzar(8);
-  }
-
-  {
-    pdf::GuardaEstilo g(d);
-    int i = 0;
+    d.colorTexto(0);
+    struct Producto {
+      std::string precio;
+      std::vector<std::string> nombre, descripcion;
+    };
+    std::vector<Producto> productos;
+    std::vector<pdf::FilaTabla> filas;
     for (const ProductoCatalogo& p : c.items) {
-      const double alto = p.descripcion.empty() ? 7 : 11;
-      const double y = f.reservar(kAltoFila);
-      if (i++ % 2 == 1) {
-        d.colorRelleno(245, 244, 241);
-        d.rect(14, y, 182, alto);
-      }
+      Producto x;
+      x.precio = dinero(aNumero(p.precio));
       d.tamano(10);
-      d.colorTexto(0);
-      const std::string precio = dinero(aNumero(p.precio));
       d.fuente(pdf::Estilo::Normal);
-      const double anchoPrecio = d.anchoTexto(precio);
+      const double anchoPrecio = std::min(d.anchoTexto(x.precio), kAnchoPrecio);
       d.fuente(pdf::Estilo::Negrita);
-      d.texto(pdf::ajustarLinea(d, oVacio(p.nombre), std::max(0.0, 194 - anchoPrecio - 4 - 16)), 16, y + 5);
-      d.fuente(pdf::Estilo::Normal);
-      d.texto(precio, 194, y + 5, pdf::Alineacion::Derecha);
+      x.nombre = d.dividirTexto(oVacio(p.nombre), 194 - anchoPrecio - 4 - 16);
+      pdf::FilaTabla fila = pdf::filaDeLineas(x.nombre.size(), 5, kPasoNombre, 2);
       if (!p.descripcion.empty()) {
         d.tamano(8.5);
-        d.colorTexto(120);
-        d.texto(pdf::ajustarLinea(d, p.descripcion, 194 - 16), 16, y + 9.5);
+        d.fuente(pdf::Estilo::Normal);
+        x.descripcion = d.dividirTexto(p.descripcion, 194 - 16);
+        double y = fila.bases.back() + 4.5;
+        for (std::size_t i = 0; i < x.descripcion.size(); ++i, y += kPasoDescripcion) fila.bases.push_back(y);
+        fila.alto = fila.bases.back() + 1.5;
       }
-      f.avanzar(alto);
+      // Rows break where an 11 mm row would.
+      fila.reserva = kAltoFila;
+      productos.push_back(std::move(x));
+      filas.push_back(std::move(fila));
+    }
+    pdf::Tabla tabla(f, {{"Producto / servicio", 16}, {"Precio", 194, pdf::Alineacion::Derecha}},
+                     filas.empty() ? pdf::filaDeLineas(1, 5, kPasoNombre, kAltoFila - 5) : filas.front());
+    for (std::size_t i = 0; i < productos.size(); ++i) {
+      const Producto& x = productos[i];
+      tabla.fila(filas[i], [&](std::size_t linea, double y) {
+        if (linea < x.nombre.size()) {
+          d.tamano(10);
+          d.colorTexto(0);
+          d.fuente(pdf::Estilo::Negrita);
+          d.texto(x.nombre[linea], 16, y);
+          if (linea > 0) return;
+          d.fuente(pdf::Estilo::Normal);
+          pdf::textoQueCabe(d, x.precio, 194, y, kAnchoPrecio, pdf::Alineacion::Derecha);
+          return;
+        }
+        d.tamano(8.5);
+        d.colorTexto(120);
+        d.fuente(pdf::Estilo::Normal);
+        d.texto(x.descripcion[linea - x.nombre.size()], 16, y);
+      });
     }
   }
 

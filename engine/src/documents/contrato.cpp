@@ -1,5 +1,7 @@
 #include "documents/contrato.hpp"
 
+#include <cmath>
+
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"
 #include "core/texto.hpp"
@@ -44,6 +46,15 @@ std::string valorCampo(const nlohmann::json& extra, const char* key) {
   return {};
 }
 
+// A money field: whole dollars as typed ("500"), an amount with cents with both
+// decimals, to the cent ("520.50"); a text that is not a number as typed.
+std::string montoCampo(const nlohmann::json& extra, const char* key) {
+  const std::string v = valorCampo(extra, key);
+  const double x = aNumero(v);  // 0 for a text that is not a number
+  if (x == std::floor(x)) return v;
+  return dinero(x).substr(2);
+}
+
 }  // namespace
 
 const std::vector<TipoContrato>& tiposContrato() {
@@ -82,7 +93,7 @@ TextoContrato textoContrato(const DatosContrato& c) {
   const TipoContrato& k = tipoContrato(c.tipo);
   const auto plano = [&](const char* key) { return oVacio(valorCampo(c.extra, key)); };
   const auto usd = [&](const char* key) {
-    const std::string v = valorCampo(c.extra, key);
+    const std::string v = montoCampo(c.extra, key);
     return v.empty() ? std::string(VACIO) : "USD " + v;
   };
   const auto enFecha = [](const std::string& v) {
@@ -214,6 +225,7 @@ pdf::Documento pdfContrato(const DatosContrato& c) {
     d.texto("Documento referencial generado con RendoPak. No sustituye asesoría legal.", 105, 290,
             pdf::Alineacion::Centro);
   }
+  pdf::numerarPaginas(d, 196, 290, pdf::Alineacion::Derecha);
   return d;
 }
 
@@ -275,7 +287,7 @@ pdf::Documento pdfCarta(const DatosCarta& c) {
     f.parrafo(oGuion(c.empresa), direccion);
     f.parrafo("Presente.-", direccion);
     f.avanzar(12 - 6);
-    for (const std::string& p : parrafosCarta(c)) parrafoDeCarta(f, p, 6, 5);
+    for (const std::string& p : parrafosCarta(c)) parrafoDeCarta(f, p, 6 + 5);
   }
   const std::string leyenda = c.cedula.empty() ? "" : "C.I. " + c.cedula;
   firmaDeCarta(f, {.antes = "Atentamente,",

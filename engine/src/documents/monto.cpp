@@ -36,11 +36,12 @@ std::string montosUnidos(std::string_view texto) {
   return r;
 }
 
-void parrafoDeCarta(pdf::Flujo& f, std::string_view texto, double porLinea, double despues) {
+void parrafoDeCarta(pdf::Flujo& f, std::string_view texto, double siguiente) {
   pdf::Documento& d = f.documento();
   const double paso = d.tamanoActual() * pdf::kInterlineado / pdf::kPt;
-  const int n = f.parrafo(montosUnidos(texto), {.x = 14, .ancho = 182, .interlineado = paso});
-  f.avanzar(n * (porLinea - paso) + despues);
+  // The flow ends one line below the last; the gap is counted from that line.
+  f.parrafo(montosUnidos(texto), {.x = 14, .ancho = 182, .interlineado = paso});
+  f.avanzar(siguiente - paso);
 }
 
 void firmaDeCarta(pdf::Flujo& f, const FirmaDeCarta& c) {

@@ -34,10 +34,10 @@ std::string lugarYFecha(std::string_view ciudad, std::string_view fecha);
 // sign from the figure.
 std::string montosUnidos(std::string_view texto);
 
-// A paragraph at x 14, 182 wide, in the current font; the next block starts
-// `porLinea` per line plus `despues` below its first baseline, as the letters
-// space them, while the lines keep the font's own spacing.
-void parrafoDeCarta(pdf::Flujo& f, std::string_view texto, double porLinea, double despues);
+// A paragraph at x 14, 182 wide, in the current font, its lines at the font's
+// own spacing; the next block starts `siguiente` below its last baseline, so
+// paragraphs of any length are the same distance apart.
+void parrafoDeCarta(pdf::Flujo& f, std::string_view texto, double siguiente);
 
 // The closing of a letter: a line such as "Atentamente," (or none) and the
 // signer's block at the left, kept together on one page.

@@ -7,6 +7,8 @@
 #include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
+#include "pdf/tabla.hpp"
+#include "pdf/unidades.hpp"
 
 namespace rendopak {
 
@@ -46,7 +48,11 @@ std::vector<std::string> lineasHasta(const pdf::Documento& d, std::string_view t
 }
 
 // Rows and notes stop here: the footer starts below.
-constexpr double kLimite = 283;
+constexpr double kLimite = pdf::kLimiteConPie;
+// The table's columns: descriptions from x 16 to 116; quantity, price and line
+// amount right-aligned on 134, 164 and 194, 4 mm apart.
+constexpr double kFinDescripcion = 116, kCantidad = 134, kPrecio = 164, kImporte = 194;
+constexpr double kAnchoCantidad = 14, kAnchoMonto = 26;
 // Where the signature image starts when it stands on the page of the content.
 constexpr double kFirmaArriba = 232;
 
@@ -107,43 +113,36 @@ pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva) {
     finIzquierda = y;
   }
 
-  // Table header.
+  // The table: descriptions wrap in their column, the figures stand on the
+  // row's first line, each column right-aligned on its edge.
   f.continuarEn(std::max({finIzquierda, finDerecha, 51.0}));
-  {
-    pdf::GuardaEstilo g(d);
-    const double y = f.reservar(8 + 7);
-    d.colorRelleno(12, 35, 64);
-    d.rect(14, y, 182, 8);
-    d.colorTexto(255);
-    d.tamano(9);
-    d.texto("Descripción", 16, y + 5.5);
-    d.texto("Cant.", 128, y + 5.5);
-    d.texto("Precio", 150, y + 5.5);
-    d.texto("Subtotal", 194, y + 5.5, pdf::Alineacion::Derecha);
-    f.avanzar(8);
-  }
-
-  // Rows, continuing at the top of further pages.
   {
     pdf::GuardaEstilo g(d);
     d.tamano(10);
     d.colorTexto(0);
+    const double paso = 10 * pdf::kInterlineado / pdf::kPt;
+    std::vector<std::vector<std::string>> descripciones;
+    std::vector<pdf::FilaTabla> filas;
+    for (const ItemProforma& item : p.items) {
+      descripciones.push_back(d.dividirTexto(oVacio(item.descripcion), kFinDescripcion - 16));
+      filas.push_back(pdf::filaDeLineas(descripciones.back().size(), 5, paso, 2));
+    }
+    pdf::Tabla tabla(f,
+                     {{"Descripción", 16},
+                      {"Cant.", kCantidad, pdf::Alineacion::Derecha},
+                      {"Precio", kPrecio, pdf::Alineacion::Derecha},
+                      {"Subtotal", kImporte, pdf::Alineacion::Derecha}},
+                     filas.empty() ? pdf::filaDeLineas(1, 5, paso, 2) : filas.front());
     for (std::size_t i = 0; i < p.items.size(); ++i) {
       const ItemProforma& item = p.items[i];
-      const double y = f.reservar(7);
-      if (i % 2 == 1) {
-        d.colorRelleno(245, 244, 241);
-        d.rect(14, y, 182, 7);
-      }
-      // Quantity, price and amount share 128–194: a huge figure gets smaller, never over its neighbour.
-      const std::string importe = dinero(t.importes[i]);
-      const std::string precio = dinero(aNumero(item.precio));
-      const double anchoImporte = std::min(d.anchoTexto(importe), std::max(22.0, 42 - d.anchoTexto(precio)));
-      d.texto(pdf::ajustarLinea(d, oVacio(item.descripcion), 128 - 16 - 2), 16, y + 5);
-      pdf::textoQueCabe(d, cantidadEscrita(item.cantidad), 128, y + 5, 150 - 128 - 2);
-      pdf::textoQueCabe(d, precio, 150, y + 5, 42 - anchoImporte);
-      pdf::textoQueCabe(d, importe, 194, y + 5, anchoImporte, pdf::Alineacion::Derecha);
-      f.avanzar(7);
+      tabla.fila(filas[i], [&](std::size_t linea, double y) {
+        d.texto(descripciones[i][linea], 16, y);
+        if (linea > 0) return;
+        // A huge figure gets smaller, never over its neighbour.
+        pdf::textoQueCabe(d, cantidadEscrita(item.cantidad), kCantidad, y, kAnchoCantidad, pdf::Alineacion::Derecha);
+        pdf::textoQueCabe(d, dinero(aNumero(item.precio)), kPrecio, y, kAnchoMonto, pdf::Alineacion::Derecha);
+        pdf::textoQueCabe(d, dinero(t.importes[i]), kImporte, y, kAnchoMonto, pdf::Alineacion::Derecha);
+      });
     }
   }
 

@@ -80,7 +80,7 @@ pdf::Documento pdfActaFiniquito(const DatosFiniquito& datos, const TasasLegales&
     pdf::GuardaEstilo g(d);
     d.tamano(9);
     d.colorTexto(60);
-    // A line whose baseline would fall below 250 starts a new page at 20.
+    // A line whose baseline would fall below 248 starts a new page at 20 (room for the signatures).
     f.parrafo(textoActa(datos), {.x = 14, .ancho = 182, .interlineado = 4.8, .reservaLinea = 35});
   }
 

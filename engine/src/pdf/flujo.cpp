@@ -66,16 +66,24 @@ void textoQueCabe(Documento& d, std::string_view texto, double x, double y, doub
   d.tamano(tamano);
 }
 
-Flujo::Flujo(Documento& d, double y, double limite, double arriba) : d_(d), y_(y), limite_(limite), arriba_(arriba) {}
+Flujo::Flujo(Documento& d, double y, double limite, double arriba)
+    : d_(d), y_(y), limite_(limite), arriba_(arriba), inicioPagina_(arriba) {}
 
 double Flujo::reservar(double alto) {
-  if (y_ + alto > limite_ && y_ > arriba_) nuevaPagina();
+  if (y_ + alto > limite_ && y_ > inicioPagina_) nuevaPagina();
   return y_;
 }
 
 void Flujo::nuevaPagina() {
   d_.nuevaPagina();
   y_ = arriba_;
+  if (alAbrir_) alAbrir_();
+  inicioPagina_ = y_;
+}
+
+std::function<void()> Flujo::alAbrirPagina(std::function<void()> inicio) {
+  std::swap(alAbrir_, inicio);
+  return inicio;
 }
 
 double Flujo::paso(const Parrafo& p) const {

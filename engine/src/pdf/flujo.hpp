@@ -2,7 +2,7 @@
 // or a line width by hand and nothing a user types lands off the page or over
 // other text:
 //
-//   Flujo f(d, 48);                        // cursor at y 48, limit 285, new pages at y 20
+//   Flujo f(d, 48);                        // cursor at y 48, limit 283, new pages at y 20
 //   for (const Rubro& r : rubros) {
 //     filaCebra(d, r.concepto, dinero(r.valor), f.reservar(), i++);
 //     f.avanzar(7);
@@ -19,6 +19,7 @@
 // the limit.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,11 +72,15 @@ struct Parrafo {
   double reservaLinea = 0;
 };
 
+// Where content stops on a page with the kit's footer (piePagina, y 287): its
+// texts, the page number included, stay clear of the last line.
+inline constexpr double kLimiteConPie = 283;
+
 class Flujo {
  public:
   // The cursor starts at `y` on the current page; nothing is placed below
   // `limite`; a new page starts its content at `arriba`.
-  explicit Flujo(Documento& d, double y, double limite = 285, double arriba = 20);
+  explicit Flujo(Documento& d, double y, double limite = kLimiteConPie, double arriba = 20);
 
   Documento& documento() const { return d_; }
   double y() const { return y_; }
@@ -89,7 +94,13 @@ class Flujo {
   void avanzar(double mm) { y_ += mm; }
   // Continue at `y` on the current page (what a kit piece returns).
   void continuarEn(double y) { y_ = y; }
+  // Opens a page; the cursor goes to `arriba`, then whatever every new page
+  // starts with is drawn there (alAbrirPagina).
   void nuevaPagina();
+  // What each page the flow opens starts with (a table's repeated header, a side
+  // band), drawn with the cursor at the page's top; it may move the cursor.
+  // Returns the one it replaces, for a block to put back when it ends.
+  std::function<void()> alAbrirPagina(std::function<void()> inicio);
 
   // The text wrapped to the column at the current font and size, one reservation
   // per line; the cursor ends one line below the last (plus `despues`). Returns
@@ -105,6 +116,10 @@ class Flujo {
 
   Documento& d_;
   double y_, limite_, arriba_;
+  // Where the current page's own content starts (below what alAbrirPagina drew):
+  // a block reserved there is never sent on to a further page.
+  double inicioPagina_;
+  std::function<void()> alAbrir_;
 };
 
 struct EstiloTexto {

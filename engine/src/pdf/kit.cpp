@@ -1,5 +1,7 @@
 #include "pdf/kit.hpp"
 
+#include <string>
+
 #include "core/error.hpp"
 #include "pdf/flujo.hpp"
 
@@ -83,10 +85,26 @@ double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto
 }
 
 void piePagina(Documento& d) {
+  numerarPaginas(d, 105, 287);
   d.tamano(7);
   d.colorTexto(150);
   d.texto("Generado con RendoPak.", 14, 287);
   d.texto(webFabricante, 196, 287, Alineacion::Derecha);
+}
+
+void numerarPaginas(Documento& d, double x, double y, Alineacion a) {
+  const int total = d.paginas();
+  if (total < 2) return;
+  const int actual = d.paginaActual();
+  GuardaEstilo g(d);
+  d.fuente(Estilo::Normal);
+  d.tamano(7);
+  d.colorTexto(150);
+  for (int n = 1; n <= total; ++n) {
+    d.paginaActual(n);
+    d.texto("Página " + std::to_string(n) + " de " + std::to_string(total), x, y, a);
+  }
+  d.paginaActual(actual);
 }
 
 }  // namespace rendopak::pdf

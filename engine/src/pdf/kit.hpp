@@ -33,7 +33,12 @@ void bandaTitulo(Documento& d, std::string_view titulo, double reservaDerecha = 
 void filaCebra(Documento& d, std::string_view etiqueta, std::string_view monto, double y, int indice);
 // Amber box at x 116, y..y+12; leaves Helvetica normal, black, size 12. Returns y + 17.
 double cajaTotal(Documento& d, std::string_view etiqueta, std::string_view monto, double y);
-// Footer on the current page.
+// Footer: "Generado con RendoPak." and the maker's address on the current
+// (last) page; a document of more than one page also gets its page numbers.
 void piePagina(Documento& d);
+// "Página n de m" on every page, at (x, y) in 7 pt grey 150, when the document
+// has more than one page; a one-page document is left as it is. The current
+// page and the drawing state are left as they were.
+void numerarPaginas(Documento& d, double x, double y, Alineacion a = Alineacion::Centro);
 
 }  // namespace rendopak::pdf

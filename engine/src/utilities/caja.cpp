@@ -8,6 +8,8 @@
 #include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
+#include "pdf/tabla.hpp"
+#include "pdf/unidades.hpp"
 
 namespace rendopak {
 
@@ -81,6 +83,8 @@ namespace {
 constexpr double kAltoFila = 6.5;
 // A row whose top passes 276 starts a new page: the rows end by 282.5.
 constexpr double kLimiteFilas = 282.5;
+// A concept's lines, 9.5 pt at 1.15 × the size.
+constexpr double kPasoConcepto = 9.5 * pdf::kInterlineado / pdf::kPt;
 // The amounts' columns: ingreso right at 150, gasto right at 194, each up to this wide.
 constexpr double kAnchoMonto = 40;
 // Concepts stop short of the ingreso column.
@@ -99,39 +103,35 @@ pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_v
     d.texto(pdf::ajustarLinea(d, "Periodo: " + std::string(periodo), 182), 14, 32);
   }
 
+  // Concepts wrap in their column; the date and the amount stand on the row's first line.
+  pdf::Flujo f(d, 41, kLimiteFilas);
   {
     pdf::GuardaEstilo g(d);
-    d.colorRelleno(12, 35, 64);
-    d.rect(14, 41, 182, 8);
-    d.colorTexto(255);
-    d.tamano(9);
-    d.texto("Fecha", 16, 46.5);
-    d.texto("Concepto", 46, 46.5);
-    d.texto("Ingreso", 150, 46.5, pdf::Alineacion::Derecha);
-    d.texto("Gasto", 194, 46.5, pdf::Alineacion::Derecha);
-  }
-
-  pdf::Flujo f(d, 49, kLimiteFilas);
-  {
-    pdf::GuardaEstilo g(d);
-    int i = 0;
+    d.tamano(9.5);
+    d.colorTexto(0);
+    std::vector<std::vector<std::string>> conceptos;
+    std::vector<pdf::FilaTabla> filas;
     for (const Movimiento& m : movimientos) {
-      const double y = f.reservar(kAltoFila);
-      if (i++ % 2 == 1) {
-        d.colorRelleno(245, 244, 241);
-        d.rect(14, y, 182, kAltoFila);
-      }
-      d.tamano(9.5);
-      d.colorTexto(0);
-      const double base = y + 4.5;
-      d.texto(pdf::ajustarLinea(d, m.fecha, 28), 16, base);
-      const bool ingreso = m.tipo == "ingreso";
-      const std::string monto = dinero(aNumero(m.monto));
-      const double anchoMonto = std::min(d.anchoTexto(monto), kAnchoMonto);
-      const double finConcepto = ingreso ? std::min(kFinConcepto, 150 - anchoMonto - 3) : kFinConcepto;
-      d.texto(pdf::ajustarLinea(d, oGuion(m.concepto), finConcepto - 46), 46, base);
-      pdf::textoQueCabe(d, monto, ingreso ? 150 : 194, base, kAnchoMonto, pdf::Alineacion::Derecha);
-      f.avanzar(kAltoFila);
+      const double anchoMonto = std::min(d.anchoTexto(dinero(aNumero(m.monto))), kAnchoMonto);
+      const double finConcepto = m.tipo == "ingreso" ? std::min(kFinConcepto, 150 - anchoMonto - 3) : kFinConcepto;
+      conceptos.push_back(d.dividirTexto(oGuion(m.concepto), finConcepto - 46));
+      filas.push_back(pdf::filaDeLineas(conceptos.back().size(), 4.5, kPasoConcepto, kAltoFila - 4.5));
+    }
+    pdf::Tabla tabla(f,
+                     {{"Fecha", 16},
+                      {"Concepto", 46},
+                      {"Ingreso", 150, pdf::Alineacion::Derecha},
+                      {"Gasto", 194, pdf::Alineacion::Derecha}},
+                     filas.empty() ? pdf::filaDeLineas(1, 4.5, kPasoConcepto, kAltoFila - 4.5) : filas.front());
+    for (std::size_t i = 0; i < movimientos.size(); ++i) {
+      const Movimiento& m = movimientos[i];
+      tabla.fila(filas[i], [&](std::size_t linea, double y) {
+        d.texto(conceptos[i][linea], 46, y);
+        if (linea > 0) return;
+        d.texto(pdf::ajustarLinea(d, m.fecha, 28), 16, y);
+        pdf::textoQueCabe(d, dinero(aNumero(m.monto)), m.tipo == "ingreso" ? 150 : 194, y, kAnchoMonto,
+                          pdf::Alineacion::Derecha);
+      });
     }
   }
 

@@ -1,6 +1,7 @@
 // The résumé PDF: its own page from top to bottom in one of four layouts, no
 // kit band or footer. Everything is written on the flow: one-line texts that do
-// not fit wrap, and the side band of "moderna" carries on to the next page.
+// not fit wrap, and the side band of "moderna" stands on every page, its texts
+// carrying on to the next one.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -260,7 +261,8 @@ double cabeceraUnaColumna(Documento& d, Diseno di, const HojaDeVida& cv, const C
 
 // The navy band of "moderna": name, profession and the blocks Contacto,
 // Habilidades and Idiomas. What does not fit a page goes on in the band of the
-// next one, adding a page after the main column's last when needed.
+// next one, adding a page after the main column's last when needed. The band's
+// background is on every page already (fondo, drawn as each page opens).
 class Banda {
  public:
   explicit Banda(Documento& d) : d_(d) {}
@@ -295,9 +297,12 @@ class Banda {
   double siguiente() {
     if (y_ > kLimite) {
       const int pagina = d_.paginaActual() + 1;
-      if (pagina > d_.paginas()) d_.nuevaPagina();
-      else d_.paginaActual(pagina);
-      fondo(d_);
+      if (pagina > d_.paginas()) {
+        d_.nuevaPagina();
+        fondo(d_);
+      } else {
+        d_.paginaActual(pagina);
+      }
       y_ = kArriba + 2;
     }
     return y_;
@@ -339,6 +344,7 @@ pdf::Documento pdfHojaDeVida(const HojaDeVida& cv) {
   if (di == Diseno::Moderna) {
     Banda::fondo(d);
     Flujo f(d, 22, kLimite, kArriba);
+    f.alAbrirPagina([&d] { Banda::fondo(d); });
     cuerpoHojaDeVida(f, {di, 76, 119}, k);
     Banda(d).escribir(cv, k);
   } else {
@@ -348,6 +354,7 @@ pdf::Documento pdfHojaDeVida(const HojaDeVida& cv) {
   d.paginaActual(d.paginas());
   estilo(d, 7, Estilo::Normal, gris(170));
   d.texto("Generado con RendoPak", 105, 292, Alineacion::Centro);
+  pdf::numerarPaginas(d, 195, 292, Alineacion::Derecha);
   return d;
 }
 
