@@ -36,16 +36,18 @@ const imagen = () => p.getByRole('img', { name: 'Código QR' });
 /** What zbarimg reads in an image file. */
 const leerCodigo = (archivo) => execFileSync('zbarimg', ['-q', '--raw', archivo], { encoding: 'utf8' }).replace(/\n$/, '');
 
-/** The shown code's content, decoded from its data URL. */
+/** The shown code's content, read by zbarimg from a screenshot of the drawn preview. */
 async function codigoMostrado(esperado) {
 	await p.waitForFunction(
-		([src]) => document.querySelector('img[alt="Código QR"]')?.getAttribute('src') !== src,
+		([previo]) => {
+			const m = document.querySelector('[data-prueba="codigo-qr"]')?.getAttribute('data-modulos');
+			return m !== undefined && m !== null && m !== previo;
+		},
 		[await p.evaluate(() => window.__ultimoQr ?? '')]
 	);
-	const src = await imagen().getAttribute('src');
-	await p.evaluate((s) => (window.__ultimoQr = s), src);
+	await p.evaluate(() => (window.__ultimoQr = document.querySelector('[data-prueba="codigo-qr"]').getAttribute('data-modulos')));
 	const archivo = join(carpeta, `vista-${Date.now()}.png`);
-	execFileSync('sh', ['-c', `base64 -d > ${archivo}`], { input: src.replace(/^data:image\/png;base64,/, '') });
+	await imagen().screenshot({ path: archivo });
 	const leido = leerCodigo(archivo);
 	if (esperado !== undefined) assert.equal(leido, esperado);
 	return leido;

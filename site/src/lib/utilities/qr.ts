@@ -15,27 +15,45 @@ export function formularioQr(): DatosQr {
 }
 
 export interface CodigoDibujado {
-	/** PNG data URL, 512 px wide, for the image download and the preview. */
-	imagen: string;
-	/** The module matrix, rows of "0"/"1", for the poster's vector squares. */
+	/** The module matrix, rows of "0"/"1": the preview and the poster draw it as squares. */
 	modulos: string[];
 }
 
 // No error-correction level is given: the encoder's default (M) applies to both.
 const OPCIONES_IMAGEN = { width: 512, margin: 1, color: { dark: '#0c2340', light: '#ffffff' } };
 
-/** Encodes the text; throws when the encoder cannot (too long for a code). */
-export async function codificarQr(texto: string): Promise<CodigoDibujado> {
+async function codificador() {
 	const m = await import('qrcode');
-	const qr = m.default ?? m;
-	const { modules } = qr.create(texto);
+	return m.default ?? m;
+}
+
+/**
+ * Encodes the text into its module matrix; throws when the encoder cannot (too long
+ * for a code). Only the matrix: making the PNG on every keystroke kept typing slow.
+ */
+export async function codificarQr(texto: string): Promise<CodigoDibujado> {
+	const { modules } = (await codificador()).create(texto);
 	const modulos: string[] = [];
 	for (let f = 0; f < modules.size; f++) {
 		let fila = '';
 		for (let c = 0; c < modules.size; c++) fila += modules.get(f, c) ? '1' : '0';
 		modulos.push(fila);
 	}
-	return { imagen: await qr.toDataURL(texto, OPCIONES_IMAGEN), modulos };
+	return { modulos };
+}
+
+/** The 512 px PNG of the text, as a data URL, for the image download. */
+export async function imagenQr(texto: string): Promise<string> {
+	return (await codificador()).toDataURL(texto, OPCIONES_IMAGEN);
+}
+
+/** An SVG path of the dark modules, one unit each, inside a one-module margin. */
+export function trazoQr(modulos: readonly string[]): string {
+	let d = '';
+	modulos.forEach((fila, f) => {
+		for (let c = 0; c < fila.length; c++) if (fila[c] === '1') d += `M${c + 1} ${f + 1}h1v1h-1z`;
+	});
+	return d;
 }
 
 /** Downloads a data URL under a file name. */
