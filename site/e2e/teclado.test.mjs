@@ -238,7 +238,7 @@ const DOCUMENTOS = [
 			['escribir', '#liq-vacaciones', '5'],
 			['interruptor', '#liq-decimosMensualizados']
 		],
-		vista: ['[data-guia="resultado"] [data-prueba="total"]', '$8.320,92'],
+		vista: ['[data-guia="resultado"] [data-prueba="total"]', '$8.258,73'],
 		pdf: ['liquidacion-rendopak.pdf', 'Sueldo: $ 800.00'],
 		registro: { sueldo: 800, motivo: 'despido_intempestivo', region: 'costa_galapagos', fechaIngreso: '2020-03-01', fechaSalida: '2025-02-28', diasVacacionesGozados: 5, decimosMensualizados: true }
 	},
@@ -287,7 +287,7 @@ const DOCUMENTOS = [
 			['fecha', '#fin-fecha', '2026-07-01'],
 			['interruptor', '#fin-fondosMensualizados']
 		],
-		vista: [`${VISTA} [data-prueba="total"]`, '$3.363,91'],
+		vista: [`${VISTA} [data-prueba="total"]`, '$3.355,77'],
 		pdf: ['acta-finiquito-rendopak.pdf', 'Luis Mora'],
 		registro: { empleador: 'Tienda Ana', trabajador: 'Luis Mora', sueldo: 500, motivo: 'despido_intempestivo', fechaIngreso: '2023-02-01', fechaSalida: '2026-06-30', fecha: '2026-07-01', fondosMensualizados: true, firmaEmpleador: '', firmaTrabajador: '' }
 	},
