@@ -25,6 +25,12 @@ if (host) {
 		fila('sitio embebido en Brotli', `${(host.sitio.brotli / 1024).toFixed(0)} KiB`, `${host.sitio.archivos} archivos, ${(host.sitio.crudo / 1024).toFixed(0)} KiB sin comprimir`, '≤ 0,5 MB (500 000 B)', host.sitio.brotli <= 500000);
 }
 for (const h of herramientas) {
+	if (h.abrirMs) {
+		fila(`${h.ruta}: abrir el mes`, `${ms(h.abrirMs[0])}`, `máx. ${ms(h.abrirMs[1])}`, 'mediana ≤ 1000 ms', h.abrirMs[0] <= 1000);
+		fila(`${h.ruta}: agregar un movimiento`, `${ms(h.agregarMs[0])}`, `máx. ${ms(h.agregarMs[1])}`, 'mediana ≤ 100 ms', h.agregarMs[0] <= 100);
+		continue;
+	}
+	if (h.ruta === '/qr' && h.teclaMs) fila('/qr: tecla → código dibujado, p99', ms(h.teclaMs[1]), 'sin PNG por tecla', 'p99 ≤ 16 ms (un cuadro)', h.teclaMs[1] <= 16);
 	if (h.teclaMs) fila(`${h.ruta}: tecla → resultado`, `${ms(h.teclaMs[0])} (p99 ${ms(h.teclaMs[1])})`, `campo ${h.campo}`, 'mediana ≤ 16 ms (un cuadro)', h.teclaMs[0] <= 16);
 	if (h.pdfMs) fila(`${h.ruta}: ${h.generador}`, `${ms(h.pdfMs[0])} (p99 ${ms(h.pdfMs[1])})`, `${(h.pdfBytes / 1024).toFixed(1)} KiB, ${h.semilla}`, 'mediana ≤ 100 ms', h.pdfMs[0] <= 100);
 }

@@ -5,6 +5,7 @@
 // Run after `make site`: node bench/herramientas/medir.mjs
 import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import { abrir } from '../../site/e2e/navegador.mjs';
+import { escribirClave } from '../../site/e2e/almacen.mjs';
 import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
 const raiz = new URL('../../', import.meta.url);
@@ -129,6 +130,31 @@ try {
 			pdfBytes: pdf?.tamano ?? null
 		});
 	}
+
+	// The cash book keeps every entry: with 20 000 of them (five a day for eleven years),
+	// opening it on its month and adding one entry, each timed five times.
+	const grande = [];
+	for (let i = 0; i < 20000; i++) {
+		const d = new Date(Date.UTC(2016, 0, 1) + Math.floor(i / 5) * 86400000).toISOString().slice(0, 10);
+		grande.push({ id: `m${i}`, tipo: i % 3 ? 'gasto' : 'ingreso', fecha: d, concepto: `Movimiento ${i}`, monto: (i % 97) + 0.25 });
+	}
+	await p.goto(b.url + '/caja/');
+	await escribirClave(p, 'rendopak:movimientos', JSON.stringify(grande));
+	const abrirMs = [];
+	const agregarMs = [];
+	for (let i = 0; i < 5; i++) {
+		const t0 = Date.now();
+		await p.goto(b.url + '/caja/');
+		abrirMs.push(Date.now() - t0);
+		await p.fill('#caja-concepto', `Venta ${i}`);
+		await p.fill('#caja-monto', '12,50');
+		const antes = await p.locator('[data-prueba="movimientos"] li').count();
+		const t1 = Date.now();
+		await p.press('#caja-monto', 'Enter');
+		await p.waitForFunction((n) => document.querySelectorAll('[data-prueba="movimientos"] li').length > n, antes);
+		agregarMs.push(Date.now() - t1);
+	}
+	filas.push({ ruta: '/caja (20 000 movimientos)', abrirMs: cuantiles(abrirMs), agregarMs: cuantiles(agregarMs) });
 } finally {
 	await b.cerrar();
 }
@@ -136,6 +162,10 @@ try {
 const ms = (x) => (x < 1 ? x.toFixed(2) : x.toFixed(1));
 console.log('herramienta      tecla→resultado (mediana / p99)   PDF (mediana / p99, tamaño)');
 for (const f of filas) {
+	if (f.abrirMs) {
+		console.log(`${f.ruta}: abrir ${ms(f.abrirMs[0])} ms (máx. ${ms(f.abrirMs[1])}), agregar uno ${ms(f.agregarMs[0])} ms (máx. ${ms(f.agregarMs[1])})`);
+		continue;
+	}
 	const tecla = f.teclaMs ? `${ms(f.teclaMs[0])} / ${ms(f.teclaMs[1])} ms` : f.sinCambio ? 'sin cambio visible' : '—';
 	const pdf = f.pdfMs ? `${ms(f.pdfMs[0])} / ${ms(f.pdfMs[1])} ms, ${(f.pdfBytes / 1024).toFixed(1)} KiB (${f.generador}, ${f.semilla})` : '—';
 	console.log(`${f.ruta.padEnd(16)} ${tecla.padEnd(33)} ${pdf}`);

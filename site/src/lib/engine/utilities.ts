@@ -24,7 +24,10 @@ export function resumirCaja(movimientos: Movimiento[]): TotalesCaja {
 
 /** The entries of a month (YYYY-MM; "" keeps all), latest date first, stable. */
 export function movimientosDelMes(lista: Movimiento[], mes: string): Movimiento[] {
-	return llamar<Movimiento[]>('movimientosDelMes', lista, mes);
+	// Only the month's entries cross into the engine (which keeps the same ones):
+	// a cash book of years would otherwise be copied whole on every change.
+	const delMes = mes === '' ? lista : lista.filter((m) => typeof m.fecha === 'string' && m.fecha.startsWith(mes));
+	return llamar<Movimiento[]>('movimientosDelMes', delMes, mes);
 }
 
 /** "Marzo 2026" for "2026-03"; "" for "". */
