@@ -725,7 +725,10 @@ private:
       webkit_script_message_reply_unref(r);
       g_object_unref(contexto);
     };
-    if (!pedido || guardado == yo->guardados_.end()) {
+    // As for the store: only while the main view shows the site.
+    const char* uri = yo->vistaPrincipal_ ? webkit_web_view_get_uri(yo->vistaPrincipal_) : nullptr;
+    const bool permitido = uri && g_str_has_prefix(uri, (std::string(yo->config_.origen) + "/").c_str());
+    if (!permitido || !pedido || guardado == yo->guardados_.end()) {
       responder("Ese archivo no lo guardó RendoPak.");
       return TRUE;
     }
