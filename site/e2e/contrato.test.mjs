@@ -101,7 +101,7 @@ test('cada tipo con sus roles y campos; los valores siguen bajo su clave al camb
 	assert.match(await d.en('comparecientes').innerText(), /María Fernanda Quishpe, a quien/);
 
 	// [typed salary, clause text]
-	for (const [sueldo, monto] of [['500', 'USD 500'], ['0', 'USD 0'], ['450.5', 'USD 450.5'], ['', '—']]) {
+	for (const [sueldo, monto] of [['500', 'USD 500'], ['0', 'USD 0'], ['450.5', 'USD 450.50'], ['', '—']]) {
 		await p.fill('#con-sueldo', sueldo);
 		assert.equal(await cuerpo('TERCERA. REMUNERACIÓN'), `El TRABAJADOR percibirá una remuneración mensual de ${monto}, más los beneficios de ley (décimo tercero, décimo cuarto, vacaciones y aportes al IESS).`);
 	}
