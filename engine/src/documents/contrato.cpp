@@ -287,7 +287,7 @@ pdf::Documento pdfCarta(const DatosCarta& c) {
     f.parrafo(oGuion(c.empresa), direccion);
     f.parrafo("Presente.-", direccion);
     f.avanzar(12 - 6);
-    for (const std::string& p : parrafosCarta(c)) parrafoDeCarta(f, p, 6 + 5);
+    for (const std::string& p : parrafosCarta(c)) parrafoDeCarta(f, p, 11);
   }
   const std::string leyenda = c.cedula.empty() ? "" : "C.I. " + c.cedula;
   firmaDeCarta(f, {.antes = "Atentamente,",

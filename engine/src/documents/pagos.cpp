@@ -48,8 +48,9 @@ pdf::Documento pdfRecibo(const DatosRecibo& r) {
     pdf::GuardaEstilo g(d);
     d.tamano(12);
     d.colorTexto(0);
-    parrafoDeCarta(f, fraseRecibo(r), 7 + 4);
-    parrafoDeCarta(f, conceptoRecibo(r), 7 + 6);
+    // Each paragraph 11 below the last line of the one before; the box 13 below the concept.
+    parrafoDeCarta(f, fraseRecibo(r), 11);
+    parrafoDeCarta(f, conceptoRecibo(r), 13);
   }
   f.continuarEn(pdf::cajaTotal(d, "Total", m.cifras, f.reservar(17)));
   pdf::bloqueFirma(f, {.columnas = {{.imagen = r.firma,
@@ -117,7 +118,7 @@ pdf::Documento pdfCobro(const DatosCobro& c) {
     const double paso = 11 * pdf::kInterlineado / pdf::kPt;
     f.parrafo("Estimado(a) " + oVacio(c.deudor) + ":", {.x = 14, .ancho = 182, .interlineado = paso});
     f.avanzar(10 - paso);
-    for (const std::string& p : parrafosCobro(c)) parrafoDeCarta(f, p, 6 + 5);
+    for (const std::string& p : parrafosCobro(c)) parrafoDeCarta(f, p, 11);
   }
   firmaDeCarta(f, {.antes = "Atentamente,", .imagen = c.firma, .nombre = c.acreedor.empty() ? "—" : c.acreedor});
   pdf::piePagina(d);
@@ -178,7 +179,7 @@ pdf::Documento pdfPagare(const DatosPagare& p) {
     if (!p.cedulaDeudor.empty()) yo += ", con C.I. " + p.cedulaDeudor;
     f.parrafo(yo + ":", {.x = 14, .ancho = 182, .interlineado = paso});
     f.avanzar(9 - paso);
-    for (const std::string& t : parrafosPagare(p, m.letras)) parrafoDeCarta(f, t, 6 + 4);
+    for (const std::string& t : parrafosPagare(p, m.letras)) parrafoDeCarta(f, t, 10);
   }
   const std::string leyenda = p.cedulaDeudor.empty() ? "" : "C.I. " + p.cedulaDeudor + " — Deudor";
   firmaDeCarta(f, {.imagen = p.firma, .nombre = p.deudor.empty() ? "—" : p.deudor, .x2 = 90, .leyenda = leyenda});
