@@ -33,7 +33,9 @@ after(async () => {
 const json = (cuerpo) => (ruta) =>
 	ruta.fulfill({ status: 200, contentType: 'application/json', headers: { 'access-control-allow-origin': '*' }, body: JSON.stringify(cuerpo) });
 
+// The page opens on the user's year: these tests read 2026 first.
 async function abrirCalendario() {
+	await p.clock.setFixedTime(new Date('2026-09-15T10:00:00-05:00'));
 	await p.goto(b.url + '/calendario/');
 	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 }

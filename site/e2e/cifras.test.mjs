@@ -1,7 +1,8 @@
 // Legal figures that follow the calendar, in Chromium with the clock fixed on
 // 2 January 2027 in Ecuador: the warning while 2027 has no figures, the panel
 // refusing a wrong value and then saving the year, pay statements on both sides
-// of New Year, a 2026 severance reprinted unchanged, and the backup carrying the year.
+// of New Year, a 2026 severance reprinted unchanged, the backup carrying the year, and
+// the calendar opening on the new year.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -53,6 +54,10 @@ test('sin las cifras de 2027, el aviso sale en las páginas que calculan y lleva
 	assert.ok((await aviso().innerText()).includes(AVISO));
 	await p.goto(`${b.url}/recibo/`);
 	assert.equal(await aviso().count(), 0, 'un recibo no calcula con cifras legales');
+	// The calendar opens on the new year's holidays.
+	await p.goto(`${b.url}/calendario/`);
+	assert.match(await p.locator('[aria-label="Año"]').innerText(), /2027/);
+	await p.locator('[data-prueba="mes"] h3', { hasText: 'Marzo' }).waitFor();
 	await p.goto(`${b.url}/liquidacion/`);
 	await aviso().getByRole('link', { name: 'Ingresar las cifras' }).click();
 	await p.waitForURL(/\/cifras\/$/);

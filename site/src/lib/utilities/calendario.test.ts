@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, test, vi } from 'vitest';
 import { cargarMotor, feriadosDeLey, type GrupoFeriado, type ItemFeriado } from '$lib/engine';
-import { gruposDelAnio, tarjetasMes } from './calendario';
+import { anioInicial, gruposDelAnio, tarjetasMes } from './calendario';
 import { cargarFeriados, direccionFeriados, feriadosConRespaldo } from './feriados';
 
 beforeAll(async () => {
@@ -101,4 +101,13 @@ test('tarjetas de mes con descansos trasladados: el día de descanso lleno, el d
 		2: { nombre: 'Cuenca', descanso: true },
 		3: { nombre: 'Cuenca', descanso: false }
 	});
+});
+
+test.each([
+	['2026-12-31', 2026],
+	['2027-01-01', 2027],
+	['2024-06-01', 2025],
+	['2040-01-01', 2030]
+])('el calendario abre el %s en el año %i', (hoyDia, anio) => {
+	expect(anioInicial(hoyDia)).toBe(anio);
 });

@@ -1,9 +1,15 @@
 // Holidays shown for a year and the month cards drawn from them.
-import { agruparFeriados, celdasMes, nombresMesTitulo, type GrupoFeriado, type ItemFeriado } from '$lib/engine';
+import { agruparFeriados, celdasMes, hoy, nombresMesTitulo, type GrupoFeriado, type ItemFeriado } from '$lib/engine';
 import { feriadosConRespaldo } from './feriados';
 
 export const ANIOS = ['2025', '2026', '2027', '2028', '2029', '2030'];
-export const ANIO_INICIAL = 2026;
+
+/** The year the page opens on: the user's own (local calendar), within the years offered. */
+export function anioInicial(hoyDia: string = hoy()): number {
+	const anios = ANIOS.map(Number);
+	const anio = Number(hoyDia.slice(0, 4)) || anios[0];
+	return Math.min(Math.max(anio, anios[0]), anios[anios.length - 1]);
+}
 export const DIGITOS = ['1', '2', '3', '4', '5', '6', '7', '8', '9', '0'];
 
 /** The groups to show for a year: the service's, or the law's without it. */
