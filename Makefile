@@ -18,10 +18,13 @@ APT_PACKAGES := build-essential cmake pkg-config clang libclang-rt-14-dev \
   zbar-tools texlive-latex-recommended texlive-latex-extra
 
 WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js
+# The site's record types, written by the engine from its field lists. Kept in git, so a
+# fresh clone type-checks; a site build rewrites it when the engine's records changed.
+ESQUEMA_TS := site/src/lib/engine/registros.generados.ts
 SITE_OUT := site/build
 HOST_BIN := $(BUILD)/host/rendopak
 
-.PHONY: deps run build engine engine-native engine-wasm site host test bench fuzz install deb clean
+.PHONY: deps run build engine engine-native engine-wasm esquema site host test bench fuzz install deb clean
 
 deps: $(BUILD)/.apt-ok site/node_modules/.ok
 
@@ -55,7 +58,11 @@ engine-wasm: deps
 	  for f in rendopak-engine.js rendopak-engine.wasm; do \
 	    cmp -s $(BUILD)/wasm/$$f $(dir $(WASM_JS))$$f || cp $(BUILD)/wasm/$$f $(dir $(WASM_JS))$$f; done'
 
-site: engine-wasm
+esquema: engine-native
+	$(BUILD)/native/rendopak-engine --esquema > $(BUILD)/registros.generados.ts
+	cmp -s $(BUILD)/registros.generados.ts $(ESQUEMA_TS) || cp $(BUILD)/registros.generados.ts $(ESQUEMA_TS)
+
+site: engine-wasm esquema
 	flock $(BUILD)/.site.lock bash -c 'cd site && npm run build'
 
 host: site

@@ -5,12 +5,12 @@
 
 namespace rendopak {
 
-void Registro::agregar(std::string nombre, FuncionJson f) {
-  entradas_.push_back(Entrada{std::move(nombre), std::move(f), nullptr});
+void Registro::agregar(std::string nombre, FuncionJson f, std::vector<std::type_index> registros) {
+  entradas_.push_back(Entrada{std::move(nombre), std::move(f), nullptr, std::move(registros)});
 }
 
-void Registro::agregarPdf(std::string nombre, FuncionPdf f) {
-  entradas_.push_back(Entrada{std::move(nombre), nullptr, std::move(f)});
+void Registro::agregarPdf(std::string nombre, FuncionPdf f, std::vector<std::type_index> registros) {
+  entradas_.push_back(Entrada{std::move(nombre), nullptr, std::move(f), std::move(registros)});
 }
 
 const Entrada* Registro::buscar(const std::string& nombre) const {

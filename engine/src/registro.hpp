@@ -19,6 +19,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "core/error.hpp"
 #include "core/fechas.hpp"
 #include "core/json_util.hpp"
+#include "esquema.hpp"
 #include "pdf/documento.hpp"
 
 namespace rendopak {
@@ -41,6 +43,7 @@ struct Entrada {
   std::string nombre;
   FuncionJson json;  // set for calculations and texts
   FuncionPdf pdf;    // set for pdf… generators
+  std::vector<std::type_index> registros;  // the records it reads and writes
 };
 
 // A date result goes out as its YYYY-MM-DD text.
@@ -90,23 +93,32 @@ R llamarCon(R (*f)(P...), const json& args, const std::vector<std::string>& nomb
 
 class Registro {
  public:
-  void agregar(std::string nombre, FuncionJson f);
-  void agregarPdf(std::string nombre, FuncionPdf f);
+  void agregar(std::string nombre, FuncionJson f, std::vector<std::type_index> registros = {});
+  void agregarPdf(std::string nombre, FuncionPdf f, std::vector<std::type_index> registros = {});
   const Entrada* buscar(const std::string& nombre) const;
   std::vector<std::string> nombres() const;
 
   template <class R, class... P>
   void funcion(std::string nombre, R (*f)(P...), std::vector<std::string> nombresArgumentos = {}) {
-    agregar(std::move(nombre), [f, n = std::move(nombresArgumentos)](const json& args) -> json {
-      return escribirValor(detalle::llamarCon(f, args, n, std::index_sequence_for<P...>{}));
-    });
+    std::vector<std::type_index> registros;
+    registrosDe<R>(registros);
+    (registrosDe<P>(registros), ...);
+    agregar(
+        std::move(nombre),
+        [f, n = std::move(nombresArgumentos)](const json& args) -> json {
+          return escribirValor(detalle::llamarCon(f, args, n, std::index_sequence_for<P...>{}));
+        },
+        std::move(registros));
   }
 
   template <class... P>
   void pdf(std::string nombre, ::rendopak::pdf::Documento (*f)(P...)) {
-    agregarPdf(std::move(nombre), [f](const json& args) {
-      return detalle::llamarCon(f, args, {}, std::index_sequence_for<P...>{});
-    });
+    std::vector<std::type_index> registros;
+    (registrosDe<P>(registros), ...);
+    agregarPdf(
+        std::move(nombre),
+        [f](const json& args) { return detalle::llamarCon(f, args, {}, std::index_sequence_for<P...>{}); },
+        std::move(registros));
   }
 
  private:

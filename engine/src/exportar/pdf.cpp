@@ -5,24 +5,12 @@
 
 #include "core/json_util.hpp"
 #include "pdf/firma_compacta.hpp"
+#include "pdf/imagenes.hpp"
 #include "pdf/kit.hpp"
 #include "pdf/muestra.hpp"
 #include "registro.hpp"
 
 namespace rendopak {
-
-// Records live outside anonymous namespaces: the JSON hooks are found by ADL in rendopak.
-struct MedidasImagen {
-  int ancho = 0;
-  int alto = 0;
-};
-
-template <class R>
-  requires Es<R, MedidasImagen>
-void campos(R& r, auto&& f) {
-  f("ancho", r.ancho);
-  f("alto", r.alto);
-}
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/json_util.hpp"
+
 namespace rendopak::pdf {
 
 // Above this many pixels an image is refused before decoding: no signature or
@@ -38,3 +40,20 @@ std::string filtrarFilasPng(const unsigned char* px, std::size_t bytesFila, int 
 std::optional<Imagen> leerImagen(std::string_view dataUrl, bool paraPdf);
 
 }  // namespace rendopak::pdf
+
+namespace rendopak {
+
+// An image's natural size in pixels, as the site asks for it.
+struct MedidasImagen {
+  int ancho = 0;
+  int alto = 0;
+};
+
+template <class R>
+  requires Es<R, MedidasImagen>
+void campos(R& r, auto&& f) {
+  f("ancho", r.ancho);
+  f("alto", r.alto);
+}
+
+}  // namespace rendopak

@@ -1,52 +1,16 @@
 // Obligations calendar, QR codes and chat message templates.
 import { llamar, llamarPdf } from './motor';
+import type { Con, Entrada } from './core';
+import type * as Motor from './registros.generados';
+import type { GrupoFeriado, Obligacion, VencimientoSri } from './registros.generados';
+
+export type { DiaDelAnio, GrupoFeriado, Obligacion, VencimientoSri } from './registros.generados';
 
 /** Icon names of the line set (kebab case), as the engine gives them. */
 export type NombreIcono = string;
 
-export interface Obligacion {
-	titulo: string;
-	cuando: string;
-	icono: NombreIcono;
-}
-
-/** One holiday: from the web service (mapped to its Spanish name) or by the law, with its rest day. */
-export interface ItemFeriado {
-	/** YYYY-MM-DD, the holiday's own date. */
-	date: string;
-	nombre: string;
-	/** YYYY-MM-DD of the rest day when the law moves it; "" or missing = the same day. */
-	descanso?: string;
-	/** "descanso el lunes 25"; "" or missing when not moved. */
-	nota?: string;
-}
-
-export interface DiaDelAnio {
-	/** 0 = January … 11 = December. */
-	mes: number;
-	dia: number;
-}
-
-export interface GrupoFeriado {
-	/** 0 = January … 11 = December. */
-	mes: number;
-	dias: number[];
-	nombre: string;
-	icono: NombreIcono;
-	/** One per item: its rest day (its own day when not moved). */
-	descansos: DiaDelAnio[];
-	/** The items' notes joined with "; "; "" when none moves. */
-	nota: string;
-}
-
-/** A due date of the monthly return, moved past weekends and rest days. */
-export interface VencimientoSri {
-	/** YYYY-MM-DD */
-	fecha: string;
-	/** "lunes 12 de octubre (el 10 cae en sábado)" */
-	texto: string;
-	movido: boolean;
-}
+/** One holiday, from the web service or by the law; without `descanso` and `nota` it is not moved. */
+export type ItemFeriado = Entrada<Motor.ItemFeriado, { descanso?: string; nota?: string }>;
 
 /** Due day of the following month by the ninth digit of the RUC ("0"–"9"); throws for anything else. */
 export function vencimientoSri(digito: string | number): number {
@@ -93,14 +57,10 @@ export function enlaceWhatsApp(telefono: string, mensaje: string): string {
 
 export type TipoQr = 'whatsapp' | 'enlace' | 'texto';
 
-export interface DatosQr {
-	tipo: TipoQr;
-	telefono: string;
-	mensaje: string;
-	enlace: string;
-	texto: string;
-	negocio: string;
-}
+export type DatosQr = Entrada<Motor.DatosQr, { tipo: TipoQr }>;
+
+/** `monto`: the amount's text as typed. */
+export type DatosMensaje = Entrada<Motor.DatosMensaje, { monto: string }>;
 
 /** The text a code holds; "" means no code. */
 export function contenidoQr(datos: DatosQr): string {
@@ -123,24 +83,9 @@ export function pdfCartelQr(codigo: readonly string[] | string, titulo: string, 
 	return llamarPdf('pdfCartelQr', [codigo, titulo, subtitulo], imprimir);
 }
 
-export interface DatosMensaje {
-	cliente: string;
-	negocio: string;
-	/** The amount's text as typed. */
-	monto: string;
-	concepto: string;
-	fecha: string;
-	link: string;
-}
-
 export type CampoMensaje = keyof DatosMensaje;
 
-export interface PlantillaMensaje {
-	id: string;
-	etiqueta: string;
-	icono: NombreIcono;
-	campos: CampoMensaje[];
-}
+export type PlantillaMensaje = Con<Motor.PlantillaMensaje, { campos: CampoMensaje[] }>;
 
 export function plantillasMensaje(): PlantillaMensaje[] {
 	return llamar<PlantillaMensaje[]>('plantillasMensaje');

@@ -1,20 +1,44 @@
 // Core exports: legal rates, arithmetic, formats, words.
 import { llamar } from './motor';
+import type {
+	CifrasAnio,
+	CifrasEnFecha,
+	ErrorCifra as ErrorCifraMotor,
+	Json,
+	TasasLegales
+} from './registros.generados';
 
-export interface TasasLegales {
-	/** The year the figures belong to ("2026"). */
-	vigencia: string;
-	/** The day they take effect (YYYY-MM-DD). */
-	desde: string;
-	sbu: number;
-	iva: number;
-	iessPersonal: number;
-	iessPatronal: number;
-	fondosReserva: number;
-}
+export type { CifrasAnio, CifrasEnFecha, Json, TasasLegales } from './registros.generados';
 
 /** A value as number inputs deliver it: a number, or the raw text when it does not read as one. */
 export type Numerico = number | string;
+
+/**
+ * T with the fields named in O given O's types: a narrower text, an optional field.
+ * Only T's own fields may be named, so a field the engine renames stops compiling here.
+ */
+export type Con<T, O extends { [K in keyof O]: K extends keyof T ? unknown : never }> = Omit<T, keyof O> & O;
+
+type CampoEntrada<V> = [Json] extends [V]
+	? Numerico
+	: V extends number
+		? Numerico
+		: V extends readonly (infer E)[]
+			? E extends object
+				? Entrada<E>[]
+				: V
+			: V;
+
+/**
+ * A record as a form holds it and hands it to the engine, which reads every field
+ * leniently: amounts (and the JSON it keeps as typed) may still be the text being
+ * typed, in the record and in its rows; a nested record stays as the engine writes
+ * it. O refines fields as in `Con`.
+ */
+export type Entrada<T, O extends { [K in keyof O]: K extends keyof T ? unknown : never } = {}> = Con<
+	{ [K in keyof T]: CampoEntrada<T[K]> },
+	O
+>;
 
 let tasas: TasasLegales | null = null;
 
@@ -24,25 +48,8 @@ export function tasasLegales(): TasasLegales {
 	return tasas;
 }
 
-/** One year of the table: built in, or entered by the user (`sustituida` when a built-in year replaces it). */
-export interface CifrasAnio {
-	tasas: TasasLegales;
-	incorporada: boolean;
-	sustituida: boolean;
-}
-
-/** The figures in force on a date; `faltan` when that date's year has none of its own (`aviso` says so). */
-export interface CifrasEnFecha {
-	tasas: TasasLegales;
-	anio: number;
-	faltan: boolean;
-	aviso: string;
-}
-
-export interface ErrorCifra {
-	campo: keyof TasasLegales;
-	mensaje: string;
-}
+/** A refused field of a year's figures, named as in `TasasLegales`. */
+export type ErrorCifra = Con<ErrorCifraMotor, { campo: keyof TasasLegales }>;
 
 /** Every year known, newest first: the built-in ones and the user's entered ones. */
 export function cifrasLegales(propias: readonly TasasLegales[]): CifrasAnio[] {

@@ -1,100 +1,25 @@
 // Résumé: record, shown content, PDF layouts and LaTeX source.
 import { llamar, llamarPdf } from './motor';
+import type {
+	CertificacionCv,
+	ContenidoHojaDeVida,
+	GrupoHabilidadesCv,
+	HojaDeVida,
+	PlantillaCv
+} from './registros.generados';
 
-export interface ExperienciaCv {
-	cargo: string;
-	empresa: string;
-	periodo: string;
-	descripcion: string;
-}
-
-export interface EducacionCv {
-	titulo: string;
-	institucion: string;
-	periodo: string;
-}
-
-/** `items`: the skills as typed, separated by commas. */
-export interface HabilidadesCv {
-	categoria: string;
-	items: string;
-}
-
-export interface ProyectoCv {
-	nombre: string;
-	/** As typed; see `direccionEnlace` for what it opens. */
-	enlace: string;
-	descripcion: string;
-}
-
-export interface CertificacionCv {
-	nombre: string;
-	entidad: string;
-	/** The year as typed. */
-	anio: string;
-}
-
-/** The résumé as the form builds it: every list entry copied, blanks included. */
-export interface HojaDeVida {
-	/** "clasica", "moderna", "minimal" or "tecnica". */
-	plantilla: string;
-	nombre: string;
-	profesion: string;
-	telefono: string;
-	email: string;
-	ciudad: string;
-	web: string;
-	perfil: string;
-	experiencia: ExperienciaCv[];
-	educacion: EducacionCv[];
-	habilidades: HabilidadesCv[];
-	/** The languages field through `separarComas`. */
-	idiomas: string[];
-	proyectos: ProyectoCv[];
-	certificaciones: CertificacionCv[];
-	/** The publications field through `separarLineas`. */
-	publicaciones: string[];
-}
-
-export interface PlantillaCv {
-	id: string;
-	etiqueta: string;
-}
-
-/** A skill group with something to show; `categoria` trimmed, "" for a plain list. */
-export interface GrupoHabilidadesCv {
-	categoria: string;
-	habilidades: string[];
-}
-
-/** A project with a name or a description. */
-export interface ProyectoMostrado {
-	nombre: string;
-	descripcion: string;
-	/** As typed. */
-	enlace: string;
-	/** The address to open, or "" when the link is to be shown as text (or there is none). */
-	direccion: string;
-}
-
-/**
- * What the preview, the PDF and the LaTeX source show of a résumé. Texts are as
- * typed; an empty list, or `perfil` "", leaves its section out.
- */
-export interface ContenidoHojaDeVida {
-	/** Phone, e-mail, city, web, in that order, blank ones left out. */
-	contactos: string[];
-	perfil: string;
-	/** Every entry, blank ones too: the heading shows as soon as the list has one. */
-	experiencia: ExperienciaCv[];
-	educacion: EducacionCv[];
-	proyectos: ProyectoMostrado[];
-	publicaciones: string[];
-	habilidades: GrupoHabilidadesCv[];
-	/** Only those with a name. */
-	certificaciones: CertificacionCv[];
-	idiomas: string[];
-}
+export type {
+	CertificacionCv,
+	ContenidoHojaDeVida,
+	EducacionCv,
+	ExperienciaCv,
+	GrupoHabilidadesCv,
+	HabilidadesCv,
+	HojaDeVida,
+	PlantillaCv,
+	ProyectoCv,
+	ProyectoMostrado
+} from './registros.generados';
 
 let plantillas: readonly PlantillaCv[] | null = null;
 

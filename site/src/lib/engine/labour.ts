@@ -1,6 +1,25 @@
 // Labour calculators.
 import { llamar, llamarPdf } from './motor';
-import type { Numerico, TasasLegales } from './core';
+import type { Entrada, Numerico, TasasLegales } from './core';
+import type * as Motor from './registros.generados';
+import type {
+	OpcionesLiquidacion,
+	ResultadoHorasExtra,
+	ResultadoLiquidacion,
+	ResultadoNomina,
+	TiempoServicio
+} from './registros.generados';
+
+export type {
+	LineaHoraExtra,
+	Opcion,
+	OpcionesLiquidacion,
+	ResultadoHorasExtra,
+	ResultadoLiquidacion,
+	ResultadoNomina,
+	Rubro,
+	TiempoServicio
+} from './registros.generados';
 
 /** A number, or the raw text of a number input that does not read as one. */
 export type Cantidad = Numerico;
@@ -9,41 +28,16 @@ export type MotivoSalida = 'despido_intempestivo' | 'desahucio' | 'renuncia' | '
 export type Region = 'sierra_oriente' | 'costa_galapagos';
 export type Proteccion = 'ninguna' | 'embarazo_lactancia' | 'dirigente_sindical' | 'discapacidad';
 
-export interface DatosLiquidacion {
-	sueldo: Cantidad;
-	fechaIngreso: string;
-	fechaSalida: string;
-	motivo: MotivoSalida | string;
-	region: Region | string;
-	proteccion: Proteccion | string;
-	periodoPrueba: boolean;
-	decimosMensualizados: boolean;
-	fondosMensualizados: boolean;
-	diasVacacionesGozados: Cantidad;
-	/** The figures a saved severance was computed with; older records have none. */
-	tasas?: TasasLegales;
-}
-
-export interface Rubro {
-	concepto: string;
-	valor: number;
-}
-
-export interface TiempoServicio {
-	anios: number;
-	meses: number;
-	dias: number;
-	totalDias: number;
-}
-
-export interface ResultadoLiquidacion {
-	rubros: Rubro[];
-	total: number;
-	tiempo: TiempoServicio;
-	notas: string[];
-	/** The year of the legal figures it was computed with. */
-	vigencia: string;
-}
+/** The severance form and saved record; `tasas`, the figures it was computed with, is absent in older records. */
+export type DatosLiquidacion = Entrada<Motor.DatosLiquidacion>;
+/**
+ * The settlement record (acta de finiquito): the severance inputs without a
+ * protection, the parties, place and date, and two signature PNGs ("" when unsigned).
+ */
+export type DatosFiniquito = Entrada<Motor.DatosFiniquito>;
+/** The monthly pay statement's form and saved record (`tasas` as in `DatosLiquidacion`). */
+export type DatosNomina = Entrada<Motor.DatosNomina>;
+export type DatosHorasExtra = Entrada<Motor.DatosHorasExtra>;
 
 /**
  * The referential settlement. Throws an Error with a message in Spanish when
@@ -85,18 +79,6 @@ export function motivoEnTexto(codigo: string): string {
 	return llamar<string>('motivoEnTexto', codigo);
 }
 
-/** One choice of a select: the code the record holds and the label the form shows. */
-export interface Opcion {
-	valor: string;
-	etiqueta: string;
-}
-
-export interface OpcionesLiquidacion {
-	motivos: readonly Opcion[];
-	regiones: readonly Opcion[];
-	protecciones: readonly Opcion[];
-}
-
 let opciones: OpcionesLiquidacion | null = null;
 
 /** The severance form's choices, in order, with their labels (read once). */
@@ -115,34 +97,6 @@ export function pdfLiquidacion(
 	imprimir = false
 ): Uint8Array {
 	return llamarPdf('pdfLiquidacion', [resultado, datos], imprimir);
-}
-
-/**
- * The settlement record (acta de finiquito): the severance inputs without a
- * protection, the parties, place and date, and two signature PNGs ("" when unsigned).
- * `tasas` holds the rates the amounts were computed with when it was saved, so a
- * reprint shows the same figures; older records have none.
- */
-export interface DatosFiniquito {
-	empleador: string;
-	rucEmpleador: string;
-	trabajador: string;
-	cedula: string;
-	cargo: string;
-	ciudad: string;
-	fecha: string;
-	sueldo: Cantidad;
-	fechaIngreso: string;
-	fechaSalida: string;
-	motivo: MotivoSalida | string;
-	region: Region | string;
-	periodoPrueba: boolean;
-	decimosMensualizados: boolean;
-	fondosMensualizados: boolean;
-	diasVacacionesGozados: Cantidad;
-	firmaEmpleador: string;
-	firmaTrabajador: string;
-	tasas?: TasasLegales;
 }
 
 /** The severance inputs of a settlement record: its own fields and never a protection. */
@@ -171,32 +125,6 @@ export function pdfActaFiniquito(datos: DatosFiniquito, tasas: TasasLegales, imp
 	return llamarPdf('pdfActaFiniquito', [datos, tasas], imprimir);
 }
 
-/** The monthly pay statement's form and saved record (`tasas` as in `DatosFiniquito`). */
-export interface DatosNomina {
-	empresa: string;
-	empleado: string;
-	cargo: string;
-	periodo: string;
-	sueldo: Cantidad;
-	horasExtra: Cantidad;
-	otrosIngresos: Cantidad;
-	anticipos: Cantidad;
-	otrosDescuentos: Cantidad;
-	fondosReserva: boolean;
-	tasas?: TasasLegales;
-}
-
-export interface ResultadoNomina {
-	ingresos: Rubro[];
-	totalIngresos: number;
-	deducciones: Rubro[];
-	totalDeducciones: number;
-	/** May be negative. */
-	neto: number;
-	/** The employer's monthly cost, for information; not part of `neto`. */
-	provisiones: Rubro[];
-}
-
 /** "Diciembre 2026" → "2026-12-01": the day that dates a statement's figures; "" when the period names no month. */
 export function fechaDelPeriodo(periodo: string): string {
 	return llamar<string>('fechaDelPeriodo', periodo);
@@ -212,28 +140,6 @@ export function calcularNomina(datos: DatosNomina, tasas?: TasasLegales): Result
 
 export function pdfNomina(datos: DatosNomina, resultado: ResultadoNomina, imprimir = false): Uint8Array {
 	return llamarPdf('pdfNomina', [datos, resultado], imprimir);
-}
-
-export interface DatosHorasExtra {
-	sueldo: Cantidad;
-	suplementariasDiurnas: Cantidad;
-	suplementariasNocturnas: Cantidad;
-	extraordinarias: Cantidad;
-}
-
-export interface LineaHoraExtra {
-	concepto: string;
-	horas: number;
-	/** Percent. */
-	recargo: number;
-	valor: number;
-}
-
-export interface ResultadoHorasExtra {
-	/** The hourly value rounded to cents, for display (the lines use it unrounded). */
-	valorHora: number;
-	lineas: LineaHoraExtra[];
-	total: number;
 }
 
 /** A month's overtime under Art. 55; never fails (hours read leniently, 0 or less left out). */

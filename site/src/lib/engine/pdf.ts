@@ -1,5 +1,12 @@
 // PDF kit: the legal links and the maker's address, document file names, image sizes.
 import { llamar, llamarPdf } from './motor';
+import type * as Motor from './registros.generados';
+import type { MedidasImagen } from './registros.generados';
+
+export type { MedidasImagen } from './registros.generados';
+
+/** The kit's sample page; every field may be left out. */
+export type DatosMuestra = Partial<Motor.DatosMuestra>;
 
 export type ModoPdf = 'descargar' | 'imprimir' | 'compartir';
 
@@ -25,11 +32,6 @@ export type DocumentoPdf =
 	| 'caja'
 	| 'qr'
 	| 'hojaDeVida';
-
-export interface MedidasImagen {
-	ancho: number;
-	alto: number;
-}
 
 let enlaces: EnlacesPdf | null = null;
 let nombres: Readonly<Record<DocumentoPdf, string>> | null = null;
@@ -63,15 +65,6 @@ export async function medidasImagen(dataUrl: string): Promise<MedidasImagen | nu
 	} catch {
 		return null;
 	}
-}
-
-/** The kit's sample page: {titulo, filas: [{concepto, valor}], total: {etiqueta, monto}, firma, texto}. */
-export interface DatosMuestra {
-	titulo?: string;
-	filas?: { concepto: string; valor: string }[];
-	total?: { etiqueta: string; monto: string };
-	firma?: string;
-	texto?: string;
 }
 
 export function pdfMuestra(datos: DatosMuestra, imprimir = false): Uint8Array {

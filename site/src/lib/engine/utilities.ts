@@ -1,21 +1,29 @@
 // Cash book, quick calculators, price and margin, ID and tax-number validator.
 import { llamar, llamarPdf } from './motor';
-import type { Numerico } from './core';
+import type { Entrada, Numerico } from './core';
+import type * as Motor from './registros.generados';
+import type {
+	CuotaPrestamo,
+	PasoValidacion,
+	PrecioVenta,
+	Provincia,
+	RepartoUtilidades,
+	ResultadoIva,
+	TotalesCaja
+} from './registros.generados';
 
-/** One cash-book entry, stored as typed. */
-export interface Movimiento {
-	tipo: 'ingreso' | 'gasto' | string;
-	fecha: string;
-	concepto: string;
-	monto: Numerico;
-	id: string;
-}
+export type {
+	CuotaPrestamo,
+	PasoValidacion,
+	PrecioVenta,
+	Provincia,
+	RepartoUtilidades,
+	ResultadoIva,
+	TotalesCaja
+} from './registros.generados';
 
-export interface TotalesCaja {
-	ingresos: number;
-	gastos: number;
-	balance: number;
-}
+/** One cash-book entry, stored as typed; a `tipo` other than "ingreso" is an expense. */
+export type Movimiento = Entrada<Motor.Movimiento>;
 
 /** Income, expenses and balance of the entries, each rounded to cents. */
 export function resumirCaja(movimientos: Movimiento[]): TotalesCaja {
@@ -52,30 +60,12 @@ export function decimoCuarto(sbu: Numerico, meses: Numerico): number {
 	return llamar<number>('decimoCuarto', sbu, meses);
 }
 
-export interface ResultadoIva {
-	base: number;
-	iva: number;
-	total: number;
-}
-
 export function calcularIva(monto: Numerico, tasa: Numerico, incluido: boolean): ResultadoIva {
 	return llamar<ResultadoIva>('calcularIva', monto, tasa, incluido);
 }
 
-export interface RepartoUtilidades {
-	total: number;
-	trabajadores: number;
-	cargas: number;
-}
-
 export function repartoUtilidades(utilidad: Numerico): RepartoUtilidades {
 	return llamar<RepartoUtilidades>('repartoUtilidades', utilidad);
-}
-
-export interface CuotaPrestamo {
-	cuota: number;
-	totalPagar: number;
-	interesTotal: number;
 }
 
 export function cuotaPrestamo(monto: Numerico, tasaAnual: Numerico, meses: Numerico): CuotaPrestamo {
@@ -84,24 +74,8 @@ export function cuotaPrestamo(monto: Numerico, tasaAnual: Numerico, meses: Numer
 
 export type ModoPrecio = 'markup' | 'margen';
 
-export interface PrecioVenta {
-	precio: number;
-	ganancia: number;
-	iva: number;
-	precioConIva: number;
-	markup: number;
-	margen: number;
-	/** A margin above 99.9 % was taken as 99.9 %. */
-	margenLimitado: boolean;
-}
-
 export function precioVenta(costo: Numerico, porcentaje: Numerico, modo: ModoPrecio | string, tasaIva: Numerico): PrecioVenta {
 	return llamar<PrecioVenta>('precioVenta', costo, porcentaje, modo, tasaIva);
-}
-
-export interface Provincia {
-	codigo: string;
-	nombre: string;
 }
 
 export function provinciasEcuador(): Provincia[] {
@@ -129,11 +103,6 @@ export function digitoModulo11(numero: string, pesos: number[]): number {
 
 export function validarRuc(numero: string): boolean {
 	return llamar<boolean>('validarRuc', numero);
-}
-
-export interface PasoValidacion {
-	ok: boolean;
-	texto: string;
 }
 
 export type TipoNumero = 'cedula' | 'ruc';
