@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -93,6 +94,42 @@ int leerArchivo(const std::string& ruta, std::string& texto) {
   return e;
 }
 
+// A stored value that reads back as what the site wrote: UTF-8 JSON.
+bool legible(const std::string& texto) { return utf8Valido(texto) && json::accept(texto); }
+
+// "AAAA-MM-DD", the only names a daily copy has; nothing else can reach a path.
+bool esFecha(std::string_view t) {
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (t[i] < '0' || t[i] > '9') return false;
+  return true;
+}
+
+std::string fechaLocal(std::time_t t) {
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char texto[16];
+  std::strftime(texto, sizeof texto, "%Y-%m-%d", &local);
+  return texto;
+}
+
+// Names in `carpeta` (no "." or ".."); empty when it cannot be listed.
+std::vector<std::string> nombresEn(const std::string& carpeta) {
+  std::vector<std::string> nombres;
+  if (DIR* dir = ::opendir(carpeta.c_str())) {
+    while (const dirent* d = ::readdir(dir))
+      if (std::strcmp(d->d_name, ".") != 0 && std::strcmp(d->d_name, "..") != 0) nombres.emplace_back(d->d_name);
+    ::closedir(dir);
+  }
+  return nombres;
+}
+
+// A copy's folder holds files only: each is removed, then the folder.
+void borrarCopia(const std::string& carpeta) {
+  for (const auto& n : nombresEn(carpeta)) ::unlink((carpeta + "/" + n).c_str());
+  ::rmdir(carpeta.c_str());
+}
+
 // 0 when something is at the path, ENOENT when nothing is, another errno when that cannot be told.
 int buscar(const std::string& ruta) {
   struct stat st;
@@ -135,6 +172,8 @@ bool utf8Valido(std::string_view t) {
 
 Almacen::Almacen(std::string carpeta, Sistema sistema) : carpeta_(std::move(carpeta)), sistema_(std::move(sistema)) {
   while (carpeta_.size() > 1 && carpeta_.back() == '/') carpeta_.pop_back();
+  const std::size_t barra = carpeta_.rfind('/');
+  copias_ = (barra == std::string::npos ? std::string(".") : barra == 0 ? std::string() : carpeta_.substr(0, barra)) + "/copias";
   if (!sistema_.escribir) sistema_.escribir = escribirTodo;
   if (!sistema_.ahora) sistema_.ahora = [] { return std::time(nullptr); };
 }
@@ -170,6 +209,11 @@ std::string Almacen::atender(std::string_view texto) {
       respuesta = escribir(pedido["cambios"]);
     } else if (op && *op == "apartar" && pedido.contains("clave") && pedido["clave"].is_string()) {
       respuesta = apartar(pedido["clave"].get_ref<const std::string&>());
+    } else if (op && *op == "copias" && pedido.contains("clave") && pedido["clave"].is_string()) {
+      respuesta = copias(pedido["clave"].get_ref<const std::string&>());
+    } else if (op && *op == "leerCopia" && pedido.contains("clave") && pedido["clave"].is_string() &&
+               pedido.contains("fecha") && pedido["fecha"].is_string()) {
+      respuesta = leerCopia(pedido["clave"].get_ref<const std::string&>(), pedido["fecha"].get_ref<const std::string&>());
     } else {
       respuesta = errorSimple("pedido");
     }
@@ -181,6 +225,7 @@ std::string Almacen::atender(std::string_view texto) {
 
 json Almacen::leer() {
   if (int e = asegurarCarpeta()) return fallo(e);
+  copiaDelDia();
   DIR* dir = ::opendir(carpeta_.c_str());
   if (!dir) return fallo(errno);
   std::vector<std::string> nombres;
@@ -289,6 +334,87 @@ int Almacen::moverAparte(std::string_view clave, std::string& archivo) {
   if (int e = sincronizarCarpeta(carpeta_)) return e;
   archivo = destino;
   return 0;
+}
+
+void Almacen::copiaDelDia() {
+  if (copiaIntentada_) return;
+  copiaIntentada_ = true;
+  const std::string fecha = fechaLocal(sistema_.ahora());
+  const std::string destino = copias_ + "/" + fecha;
+  if (buscar(destino) != ENOENT) return;  // today's is made (or the folder cannot be looked at)
+
+  std::vector<std::pair<std::string, std::string>> valores;  // file name, text
+  for (const auto& n : nombresEn(carpeta_)) {
+    const std::string_view v = n;
+    if (!v.ends_with(extension) || !nombreValido(v.substr(0, v.size() - extension.size()))) continue;
+    std::string texto;
+    if (leerArchivo(carpeta_ + "/" + n, texto) == 0 && legible(texto)) valores.emplace_back(n, std::move(texto));
+  }
+  if (valores.empty()) return;  // an empty copy would only push a useful one out
+
+  if (::mkdir(copias_.c_str(), 0700) == 0) {
+    const std::size_t barra = copias_.rfind('/');
+    if (sincronizarCarpeta(barra == 0 ? "/" : copias_.substr(0, barra)) != 0) return;
+  } else if (errno != EEXIST) {
+    return;
+  }
+  // Made whole under a hidden name, then renamed: a dated folder is always a complete copy.
+  const std::string temporal = copias_ + "/." + fecha + std::string(extensionTemporal);
+  borrarCopia(temporal);
+  if (::mkdir(temporal.c_str(), 0700) != 0) return;
+  for (const auto& [nombre, texto] : valores) {
+    const int fd = ::open((temporal + "/" + nombre).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int e = fd < 0 ? errno : sistema_.escribir(fd, texto);
+    if (fd >= 0) {
+      if (e == 0 && ::fsync(fd) != 0) e = errno;
+      if (::close(fd) != 0 && e == 0) e = errno;
+    }
+    if (e != 0) {
+      borrarCopia(temporal);
+      return;
+    }
+  }
+  if (sincronizarCarpeta(temporal) != 0 || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+    borrarCopia(temporal);
+    return;
+  }
+  sincronizarCarpeta(copias_);
+  podarCopias();
+}
+
+void Almacen::podarCopias() {
+  std::vector<std::string> fechas;
+  for (const auto& n : nombresEn(copias_)) {
+    if (esFecha(n))
+      fechas.push_back(n);
+    else if (n.starts_with('.') && n.ends_with(extensionTemporal))
+      borrarCopia(copias_ + "/" + n);  // an interrupted copy
+  }
+  std::sort(fechas.begin(), fechas.end(), std::greater<>());
+  for (std::size_t i = copiasGuardadas; i < fechas.size(); ++i) borrarCopia(copias_ + "/" + fechas[i]);
+  sincronizarCarpeta(copias_);
+}
+
+json Almacen::copias(std::string_view clave) {
+  if (!claveValida(clave)) return errorSimple("clave");
+  const std::string archivo = nombreDe(clave) + std::string(extension);
+  std::vector<std::string> fechas;
+  for (const auto& n : nombresEn(copias_)) {
+    std::string texto;
+    if (esFecha(n) && leerArchivo(copias_ + "/" + n + "/" + archivo, texto) == 0 && legible(texto)) fechas.push_back(n);
+  }
+  std::sort(fechas.begin(), fechas.end(), std::greater<>());
+  return {{"ok", true}, {"copias", fechas}};
+}
+
+json Almacen::leerCopia(std::string_view clave, std::string_view fecha) {
+  if (!claveValida(clave)) return errorSimple("clave");
+  if (!esFecha(fecha)) return errorSimple("pedido");
+  std::string texto;
+  const int e = leerArchivo(copias_ + "/" + std::string(fecha) + "/" + nombreDe(clave) + std::string(extension), texto);
+  if (e == 0 && legible(texto)) return {{"ok", true}, {"texto", std::move(texto)}};
+  if (e == 0 || e == ENOENT || e == ENOTDIR) return {{"ok", true}, {"texto", nullptr}};
+  return fallo(e);
 }
 
 }  // namespace rendopak::almacen

@@ -4,8 +4,15 @@
 //   {"op":"leer"}                               -> {"ok":true,"valores":{clave:texto},"apartados":[{"clave","archivo"}]}
 //   {"op":"escribir","cambios":{clave:texto|null}} -> {"ok":true}
 //   {"op":"apartar","clave":clave}              -> {"ok":true,"archivo":ruta|null}
+//   {"op":"copias","clave":clave}               -> {"ok":true,"copias":["AAAA-MM-DD",…]}  newest first
+//   {"op":"leerCopia","clave":clave,"fecha":f}  -> {"ok":true,"texto":texto|null}
 //   failures                                    -> {"ok":false,"error":"clave"|"pedido"|"lleno"|"fallo","detalle"?}
 // Not thread-safe: one caller at a time, in the order the requests arrived.
+//
+// Daily copies: the first read of a run copies every value that reads (UTF-8 and JSON) to
+// copias/AAAA-MM-DD/ beside the store folder, at most one copy a local day, the newest
+// `copiasGuardadas` kept. A list found damaged can then come back from the newest copy
+// that holds it readable, without a backup file of the user's own.
 #pragma once
 #include <ctime>
 #include <functional>
@@ -27,9 +34,12 @@ bool utf8Valido(std::string_view texto);
 struct Sistema {
   // Writes all of `datos` to `fd`; 0 or the errno of the failure. Default: write(2) until done.
   std::function<int(int fd, std::string_view datos)> escribir;
-  // Seconds since the epoch; names the set-aside copies of damaged files. Default: time(2).
+  // Seconds since the epoch; names the set-aside copies of damaged files (UTC) and the
+  // daily copies (local date). Default: time(2).
   std::function<std::time_t()> ahora;
 };
+
+inline constexpr int copiasGuardadas = 7;
 
 class Almacen {
 public:
@@ -40,16 +50,25 @@ public:
   std::string atender(std::string_view pedido);
 
   const std::string& carpeta() const { return carpeta_; }
+  // The daily copies' folder: "copias" beside the store folder, in the same profile.
+  const std::string& carpetaCopias() const { return copias_; }
 
 private:
   std::string carpeta_;
+  std::string copias_;
   Sistema sistema_;
   bool carpetaLista_ = false;
+  bool copiaIntentada_ = false;
 
   int asegurarCarpeta();
   nlohmann::json leer();
   nlohmann::json escribir(const nlohmann::json& cambios);
   nlohmann::json apartar(std::string_view clave);
+  nlohmann::json copias(std::string_view clave);
+  nlohmann::json leerCopia(std::string_view clave, std::string_view fecha);
+  // Today's copy, once per run; a failure leaves no partial copy and never fails the read.
+  void copiaDelDia();
+  void podarCopias();
   // Moves the key's file aside; 0 and the new path ("" when there was no file), or an errno.
   int moverAparte(std::string_view clave, std::string& archivo);
 };

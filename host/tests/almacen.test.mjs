@@ -157,3 +157,47 @@ test('una ventana abierta con window.open (un PDF) no alcanza el almacén', asyn
     borrarCarpetas(v.carpetas);
   }
 });
+
+test('una lista truncada vuelve de la copia del día, con confirmación', async () => {
+  const carpetas = carpetasTemporales();
+  const xvfb = await iniciarXvfb();
+  const dir = carpetaAlmacen(carpetas);
+  const recibos = JSON.stringify([
+    { id: 'r2', emisor: 'Tienda', recibiDe: 'Marta Quishpe', monto: 40, concepto: 'saldo', fecha: '2026-12-14', firma: '' },
+    { id: 'r1', emisor: 'Tienda', recibiDe: 'Luis Chango', monto: 25.5, concepto: 'abono', fecha: '2026-12-01', firma: '' },
+  ]);
+  mkdirSync(dir, { recursive: true, mode: 0o700 });
+  writeFileSync(join(dir, 'recibos.json'), recibos);
+  try {
+    // The first start copies what it finds; then the file is cut short, as a full disk or a crash can leave it.
+    let v = await abrir({ carpetas, xvfb });
+    await v.cerrar();
+    const hoy = new Date();
+    const fecha = `${hoy.getFullYear()}-${String(hoy.getMonth() + 1).padStart(2, '0')}-${String(hoy.getDate()).padStart(2, '0')}`;
+    assert.equal(readFileSync(join(carpetas.datos, 'com.velmora.rendopak/copias', fecha, 'recibos.json'), 'utf8'), recibos);
+    writeFileSync(join(dir, 'recibos.json'), recibos.slice(0, 70));
+
+    v = await abrir({ carpetas, xvfb });
+    try {
+      const meses = ['enero', 'febrero', 'marzo', 'abril', 'mayo', 'junio', 'julio', 'agosto', 'septiembre', 'octubre', 'noviembre', 'diciembre'];
+      const boton = `Recuperar la copia del ${hoy.getDate()} de ${meses[hoy.getMonth()]} de ${hoy.getFullYear()}`;
+      const pulsar = (nombre) => v.esperar(`const b = [...document.querySelectorAll('[role="dialog"] button')]
+        .find((x) => x.textContent.trim() === ${JSON.stringify(nombre)}); b?.click(); return !!b`, { descripcion: nombre });
+      await pulsar(boton);
+      const confirmacion = await v.esperar(`return document.querySelector('[data-prueba="reemplazos"]')?.textContent`);
+      assert.match(confirmacion.replace(/\s+/g, ' '), /Recibos 0 registros en este equipo → 2 registros en la copia/);
+      await pulsar('Recuperar');
+      await v.esperar(`return document.body.innerText.includes('Recibos, con la copia del')`, { descripcion: 'el aviso' });
+      assert.equal(readFileSync(join(dir, 'recibos.json'), 'utf8'), recibos);
+      assert.ok(readdirSync(dir).some((n) => /^recibos\.danado-.*\.json$/.test(n)), 'the cut-short file is kept aside');
+      await v.ir('/historial');
+      await v.esperar(`return document.body.innerText.includes('Marta Quishpe') && document.body.innerText.includes('Luis Chango')`,
+        { descripcion: 'los recibos en el historial' });
+    } finally {
+      await v.cerrar();
+    }
+  } finally {
+    await xvfb.cerrar();
+    borrarCarpetas(carpetas);
+  }
+});

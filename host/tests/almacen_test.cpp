@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -226,4 +227,99 @@ TEST_F(AlmacenEnDisco, CarpetaImposible) {
     EXPECT_EQ(r["error"], "fallo") << pedido;
     EXPECT_EQ(r["detalle"], std::strerror(ENOTDIR)) << pedido;
   }
+}
+
+// Noon UTC: the same local date in every time zone the program is used in.
+constexpr std::time_t mediodia20260102 = 1767355200;
+constexpr std::time_t dia = 86400;
+
+TEST_F(AlmacenEnDisco, CopiaDelDiaUnaVezConLoQueSeLee) {
+  poner("recibos.json", R"([{"id":"1"}])");
+  poner("roto.json", R"([{"id":)");  // truncated: not copied, an older copy stays the newest that reads
+  poner("malo.json", std::string("\"\xFF\"", 3));
+  poner("x.danado-20260101T000000Z.json", "[]");
+  std::time_t reloj = mediodia20260102;
+  const fs::path copias = raiz / "perfil" / "copias";
+  {
+    Almacen a(dir.string(), Sistema{.ahora = [&] { return reloj; }});
+    EXPECT_EQ(a.carpetaCopias(), copias.string());
+    ASSERT_EQ(pedir(a, {{"op", "leer"}})["ok"], true);
+  }
+  std::set<std::string> hay;
+  for (const auto& e : fs::directory_iterator(copias)) hay.insert(e.path().filename().string());
+  EXPECT_EQ(hay, (std::set<std::string>{"2026-01-02"}));
+  std::set<std::string> copiados;
+  for (const auto& e : fs::directory_iterator(copias / "2026-01-02")) copiados.insert(e.path().filename().string());
+  EXPECT_EQ(copiados, (std::set<std::string>{"recibos.json"}));
+  EXPECT_EQ(fs::status(copias).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // A second start the same day keeps the morning's copy as it was.
+  poner("recibos.json", R"([{"id":"2"},{"id":"1"}])");
+  {
+    Almacen a(dir.string(), Sistema{.ahora = [&] { return reloj + 3600; }});
+    pedir(a, {{"op", "leer"}});
+    EXPECT_EQ(pedir(a, {{"op", "leerCopia"}, {"clave", "rendopak:recibos"}, {"fecha", "2026-01-02"}}),
+              (json{{"ok", true}, {"texto", R"([{"id":"1"}])"}}));
+  }
+
+  // One start a day for nine more days: the newest seven are kept, each a whole copy.
+  for (int i = 1; i <= 9; ++i) {
+    reloj += dia;
+    Almacen a(dir.string(), Sistema{.ahora = [&] { return reloj; }});
+    pedir(a, {{"op", "leer"}});
+  }
+  std::vector<std::string> fechas;
+  for (const auto& e : fs::directory_iterator(copias)) fechas.push_back(e.path().filename().string());
+  std::sort(fechas.begin(), fechas.end());
+  EXPECT_EQ(fechas, (std::vector<std::string>{"2026-01-05", "2026-01-06", "2026-01-07", "2026-01-08", "2026-01-09",
+                                              "2026-01-10", "2026-01-11"}));
+}
+
+TEST_F(AlmacenEnDisco, CopiasQueSeLeenYSuTexto) {
+  const fs::path copias = raiz / "perfil" / "copias";
+  auto copia = [&](const std::string& fecha, const std::string& texto) {
+    fs::create_directories(copias / fecha);
+    std::ofstream(copias / fecha / "recibos.json", std::ios::binary) << texto;
+  };
+  copia("2026-01-01", R"([{"id":"viejo"}])");
+  copia("2026-01-03", R"([{"id":"nuevo"}])");
+  copia("2026-01-04", R"([{"id":)");  // damaged in the copy too: skipped
+  fs::create_directories(copias / "no-es-fecha");
+  std::ofstream(copias / "no-es-fecha" / "recibos.json") << "[]";
+  Almacen a(dir.string());
+  EXPECT_EQ(pedir(a, {{"op", "copias"}, {"clave", "rendopak:recibos"}}),
+            (json{{"ok", true}, {"copias", {"2026-01-03", "2026-01-01"}}}));
+  EXPECT_EQ(pedir(a, {{"op", "copias"}, {"clave", "rendopak:cartas"}}), (json{{"ok", true}, {"copias", json::array()}}));
+  EXPECT_EQ(pedir(a, {{"op", "leerCopia"}, {"clave", "rendopak:recibos"}, {"fecha", "2026-01-01"}}),
+            (json{{"ok", true}, {"texto", R"([{"id":"viejo"}])"}}));
+  for (const char* fecha : {"2026-01-04", "2026-01-02"})
+    EXPECT_EQ(pedir(a, {{"op", "leerCopia"}, {"clave", "rendopak:recibos"}, {"fecha", fecha}}),
+              (json{{"ok", true}, {"texto", nullptr}}))
+        << fecha;
+  // Only a date names a copy and only a key names its file.
+  for (const json& pedido : {json{{"op", "leerCopia"}, {"clave", "rendopak:recibos"}, {"fecha", "no-es-fecha"}},
+                             json{{"op", "leerCopia"}, {"clave", "rendopak:recibos"}, {"fecha", "../../x"}},
+                             json{{"op", "leerCopia"}, {"clave", "rendopak:recibos"}}})
+    EXPECT_EQ(pedir(a, pedido), (json{{"ok", false}, {"error", "pedido"}})) << pedido;
+  EXPECT_EQ(pedir(a, {{"op", "copias"}, {"clave", "rendopak:../x"}}), (json{{"ok", false}, {"error", "clave"}}));
+}
+
+TEST_F(AlmacenEnDisco, UnaCopiaQueNoSePuedeEscribirNoDejaNadaYLaLecturaSigue) {
+  poner("recibos.json", "[1]");
+  poner("cartas.json", "[2]");
+  int escritos = 0;
+  Almacen a(dir.string(), Sistema{.escribir = [&](int fd, std::string_view datos) {
+                                    if (++escritos == 2) return ENOSPC;
+                                    return ::write(fd, datos.data(), datos.size()) == static_cast<ssize_t>(datos.size()) ? 0 : errno;
+                                  },
+                                  .ahora = [] { return mediodia20260102; }});
+  EXPECT_EQ(pedir(a, {{"op", "leer"}})["valores"], (json{{"rendopak:cartas", "[2]"}, {"rendopak:recibos", "[1]"}}));
+  const fs::path copias = raiz / "perfil" / "copias";
+  EXPECT_TRUE(fs::is_empty(copias)) << "neither a dated folder nor the half-made one";
+}
+
+TEST_F(AlmacenEnDisco, SinNadaGuardadoNoHayCopia) {
+  Almacen a(dir.string());
+  pedir(a, {{"op", "leer"}});
+  EXPECT_FALSE(fs::exists(raiz / "perfil" / "copias"));
 }

@@ -28,7 +28,11 @@ export function cerrarBusqueda(): void {
  * object is present). Set once at start; pages that need to behave
  * differently in the window read it.
  */
-export const app = $state({ desktop: false });
+export const app = $state({
+	desktop: false,
+	/** Bumped when stored lists change under the page on screen (a list recovered): the page reads them again. */
+	lecturas: 0
+});
 
 export function detectarEscritorio(): void {
 	app.desktop = typeof window !== 'undefined' && '__RENDOPAK__' in window;

@@ -253,6 +253,29 @@ describe('datos dañados', () => {
 		expect(await a.guardarRegistro(CLAVE_RECIBOS, recibo('d'), 100)).toEqual({ ok: true });
 		expect(ids(a, CLAVE_RECIBOS)).toEqual(['d', 'c']);
 	});
+
+	test('la copia diaria más nueva que sirve se ofrece y devuelve la lista', async () => {
+		const s = new AlmacenFalso();
+		s.setItem(CLAVE_RECIBOS, '[{"id": "a"');
+		// Newest first: the 15th is readable JSON but not a list of receipts, so the 14th serves.
+		const copias: Record<string, string | null> = {
+			'2026-12-15': '{"id": "x"}',
+			'2026-12-14': JSON.stringify([recibo('b'), recibo('a')]),
+			'2026-12-10': JSON.stringify([recibo('a')])
+		};
+		const a = new Almacen({
+			...soporteLocal(s, clavesRespaldo),
+			copias: async (c) => (c === CLAVE_RECIBOS ? Object.keys(copias) : []),
+			leerCopia: async (_c, f) => copias[f] ?? null
+		});
+		const [d] = (await a.abrir()).danados;
+		expect([d.clave, d.diaria?.fecha]).toEqual([CLAVE_RECIBOS, '2026-12-14']);
+		expect(await a.recuperarCopia(CLAVE_RECIBOS)).toEqual({ ok: true });
+		expect(ids(a, CLAVE_RECIBOS)).toEqual(['b', 'a']);
+		expect(s.getItem(CLAVE_RECIBOS)).toBe(copias['2026-12-14']);
+		// A key with no damaged value found at opening has nothing to recover.
+		expect((await a.recuperarCopia(CLAVE_EMISOR)).ok).toBe(false);
+	});
 });
 
 describe('lo guardado por la versión anterior', () => {

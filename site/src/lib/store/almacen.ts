@@ -29,6 +29,7 @@ import {
 	OK,
 	soporteNinguno,
 	type Apartado,
+	type CopiaDiaria,
 	type Resultado,
 	type Soporte
 } from './soportes';
@@ -331,8 +332,42 @@ export class Almacen {
 				danados.push({ clave: c, copia: null });
 			}
 		}
+		for (const d of danados) {
+			const diaria = await this.#copiaQueSirve(d.clave as ClaveRespaldo);
+			if (diaria) d.diaria = diaria;
+		}
 		danados.sort((a, b) => clavesRespaldo.indexOf(a.clave as ClaveRespaldo) - clavesRespaldo.indexOf(b.clave as ClaveRespaldo));
 		return { danados, ilegible: false };
+	}
+
+	/** The newest daily copy of `clave` that holds what the key holds; none where copies are not kept. */
+	async #copiaQueSirve(clave: ClaveRespaldo): Promise<CopiaDiaria | null> {
+		const s = this.#soporte;
+		if (!s.copias || !s.leerCopia) return null;
+		try {
+			for (const fecha of await s.copias(clave)) {
+				const texto = await s.leerCopia(clave, fecha);
+				if (texto !== null && textoValido(clave, texto)) return { fecha, texto };
+			}
+		} catch {
+			// no copy offered: the backup file remains the way back
+		}
+		return null;
+	}
+
+	/**
+	 * Puts a damaged value back from the daily copy found when the store opened,
+	 * replacing the key whole, as a restored backup does.
+	 */
+	recuperarCopia(clave: ClaveRespaldo): Promise<Resultado> {
+		const texto = this.#abierto?.danados.find((d) => d.clave === clave)?.diaria?.texto;
+		if (texto === undefined) return Promise.resolve(fallo(MOTIVO_NO_DISPONIBLE));
+		return this.#enOrden(async () => {
+			const bloqueada = this.#bloqueadas.delete(clave);
+			const r = await this.#escribir({ [clave]: texto });
+			if (!r.ok && bloqueada) this.#bloqueadas.add(clave);
+			return r;
+		});
 	}
 
 	async #migrar(): Promise<void> {
@@ -561,6 +596,7 @@ export const guardarEmisor = (emisor: Emisor) => almacen.guardarEmisor(emisor);
 export const exportarRespaldo = (): string => almacen.exportarRespaldo();
 export const restaurarRespaldo = (texto: string) => almacen.restaurarRespaldo(texto);
 export const importarRespaldo = (texto: string) => almacen.importarRespaldo(texto);
+export const recuperarCopia = (clave: ClaveRespaldo) => almacen.recuperarCopia(clave);
 /** Values found damaged when the store opened (empty before it has opened). */
 export const danadosAlAbrir = (): Apartado[] => almacen.apertura?.danados ?? [];
 

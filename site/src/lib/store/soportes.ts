@@ -25,6 +25,14 @@ export function fallo(motivo: string): Resultado {
 export interface Apartado {
 	clave: string;
 	copia: string | null;
+	/** The newest daily copy of the value that reads, when the backend keeps such copies. */
+	diaria?: CopiaDiaria;
+}
+
+/** A value as it was on a day ("AAAA-MM-DD", local). */
+export interface CopiaDiaria {
+	fecha: string;
+	texto: string;
 }
 
 export interface Lectura {
@@ -41,6 +49,10 @@ export interface Soporte {
 	escribir(cambios: Record<string, string | null>): Promise<Resultado>;
 	/** Moves a damaged value aside, keeping a copy, and removes the key. */
 	apartar(clave: string): Promise<Apartado>;
+	/** Days with a readable daily copy of the key, newest first (the desktop program keeps them). */
+	copias?(clave: string): Promise<string[]>;
+	/** The key's text in the copy of `fecha`, null when that copy lacks it. */
+	leerCopia?(clave: string, fecha: string): Promise<string | null>;
 }
 
 const PREFIJO = 'rendopak:';
@@ -160,6 +172,8 @@ interface RespuestaEscritorio {
 	valores?: Record<string, string>;
 	apartados?: { clave: string; archivo: string | null }[];
 	archivo?: string | null;
+	copias?: string[];
+	texto?: string | null;
 }
 
 const LIMITE_LECTURA_MS = 20_000;
@@ -198,6 +212,14 @@ export function soporteEscritorio(m: Manejador): Soporte {
 			const r = await pedir({ op: 'apartar', clave });
 			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo apartar');
 			return { clave, copia: r.archivo ?? null };
+		},
+		async copias(clave) {
+			const r = await pedir({ op: 'copias', clave });
+			return r.ok && Array.isArray(r.copias) ? r.copias.filter((f) => typeof f === 'string') : [];
+		},
+		async leerCopia(clave, fecha) {
+			const r = await pedir({ op: 'leerCopia', clave, fecha });
+			return r.ok && typeof r.texto === 'string' ? r.texto : null;
 		}
 	};
 }
