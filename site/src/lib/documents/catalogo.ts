@@ -1,8 +1,10 @@
 // Form state and readiness of the price list.
-import { aNumero, hoy, type DatosCatalogo, type ProductoCatalogo } from '$lib/engine';
+import { aNumero, hoy, pdfCatalogo, type DatosCatalogo, type ProductoCatalogo } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
-import type { Emisor } from '$lib/store/almacen';
-import { emisorVacio } from './emisor';
+import { CLAVE_CATALOGOS, guardarEnLista, leerEmisor, type Emisor } from '$lib/store/almacen';
+import type { PasoGuia } from '$lib/shell/tour';
+import { cuenta, describir, generador, o, tal, texto } from '$lib/shell/descriptor';
+import { emisorDePerfil, emisorVacio, guardarConEmisor } from './emisor';
 
 export const FALTANTE_CATALOGO = 'Pon el nombre del negocio y al menos un producto con precio.';
 export const TITULO_CATALOGO = 'Lista de precios';
@@ -24,3 +26,42 @@ export function estadoCatalogo(f: FormularioCatalogo): EstadoPagina {
 	const listo = f.emisor.nombre.trim() !== '' && f.items.some((p) => p.nombre.trim() !== '' && aNumero(p.precio) > 0);
 	return listo ? { listo } : { listo, faltante: FALTANTE_CATALOGO };
 }
+
+/** The page's tour. */
+export const GUIA_CATALOGO: PasoGuia[] = [
+	{ titulo: 'Guía rápida', texto: 'Te muestro cómo armar tu catálogo. Puedes salir cuando quieras.' },
+	{
+		anchor: 'negocio',
+		side: 'right',
+		align: 'start',
+		titulo: 'Tu negocio',
+		texto: 'Nombre, logo y contacto. Se guardan para la próxima.'
+	},
+	{
+		anchor: 'productos',
+		side: 'right',
+		align: 'start',
+		titulo: 'Productos',
+		texto: 'Agrega cada producto con su precio y una descripción corta.'
+	},
+	{ anchor: 'acciones', side: 'top', align: 'start', titulo: 'Listo', texto: 'Descarga el PDF o compártelo por WhatsApp.' },
+	{ anchor: 'preview', side: 'left', align: 'start', titulo: 'Vista previa', texto: 'Tu catálogo en vivo, igual al PDF final.' }
+];
+
+export const catalogo = describir({
+	ruta: '/catalogo',
+	clave: CLAVE_CATALOGOS,
+	tituloGuardado: 'Catálogo guardado',
+	inicial: () => formularioInicial(emisorDePerfil(leerEmisor())),
+	evaluar: estadoCatalogo,
+	conservar: CONSERVAR_CATALOGO,
+	// The page's record keeps the logo for its PDF; the list gets it without.
+	registro: tal<FormularioCatalogo & { id: string }>,
+	guardar: guardarConEmisor<FormularioCatalogo & { id: string }>(guardarEnLista(CLAVE_CATALOGOS)),
+	pdf: generador(CLAVE_CATALOGOS, 'catalogo', pdfCatalogo, (r) => [r]),
+	tarjeta: {
+		titulo: (r) => o(r.titulo, 'Catálogo'),
+		detalle: (r) => `${texto(r.emisor?.nombre)}, ${cuenta(r.items)} producto(s)`
+	},
+	guia: GUIA_CATALOGO
+});

@@ -10,7 +10,7 @@ import {
 	CLAVE_EMISOR,
 	MOTIVO_LLENO,
 	clavesRespaldo,
-	guardarCatalogo,
+	guardarEnLista,
 	usarAlmacen,
 	type Emisor
 } from '$lib/store/almacen';
@@ -18,6 +18,8 @@ import { AlmacenFalso } from '$lib/store/almacen-falso';
 import { soporteLocal } from '$lib/store/soportes';
 import { emisorDePerfil, guardarConEmisor, sinLogo, TITULO_EMISOR_NO_GUARDADO } from './emisor';
 import type { FormularioCatalogo } from './catalogo';
+
+const guardarCatalogo = guardarEnLista(CLAVE_CATALOGOS);
 
 const logo = 'data:image/png;base64,' + 'A'.repeat(4000);
 const emisor: Emisor = { nombre: 'Panadería', ruc: '1790011674001', direccion: 'Quito', telefono: '099', email: 'p@q.ec', logo };

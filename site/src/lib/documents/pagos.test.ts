@@ -2,7 +2,9 @@
 // what "Limpiar" keeps, the note's number proposal and the issuer's name.
 import { expect, test } from 'vitest';
 import { cargarMotor, type Numerico } from '$lib/engine';
+import type { DescriptorDe } from '$lib/shell/descriptor';
 import { ControladorPagina } from '$lib/shell/pagina.svelte';
+import { CLAVE_RECIBOS } from '$lib/store/almacen';
 import { CONSERVAR_COBRO, estadoCobro, FALTANTE_COBRO, formularioInicial as cobroInicial } from './cobro';
 import {
 	CONSERVAR_PAGARE,
@@ -100,13 +102,20 @@ test('formularios nuevos', () => {
 
 // "Limpiar" through the page controller: every field changed, then cleared.
 function limpiado<F extends object>(inicial: () => F, conservar: readonly (keyof F)[], cambios: F): F {
-	const p = new ControladorPagina({
+	const d: DescriptorDe<typeof CLAVE_RECIBOS> = {
+		ruta: '',
+		clave: CLAVE_RECIBOS,
 		inicial,
 		evaluar: () => ({ listo: true }),
+		registro: (r) => r,
 		guardar: async () => ({ ok: true as const }),
 		tituloGuardado: '',
-		conservar
-	});
+		conservar,
+		pdf: { documento: 'recibo', generar: () => new Uint8Array() },
+		tarjeta: { titulo: () => '', detalle: () => '' },
+		guia: []
+	};
+	const p = new ControladorPagina(d);
 	p.form = cambios;
 	p.limpiar();
 	return p.form;

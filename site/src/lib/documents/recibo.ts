@@ -1,6 +1,9 @@
-// Form state and readiness of the receipt.
-import { hoy, montoDocumento, type DatosRecibo } from '$lib/engine';
+// The receipt: start values, ready rule, tour and how it is saved, drawn and listed.
+import { aNumero, hoy, montoDocumento, pdfRecibo, type DatosRecibo } from '$lib/engine';
+import { describir, generador, o, tal, texto } from '$lib/shell/descriptor';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
+import { CLAVE_RECIBOS, leerEmisor } from '$lib/store/almacen';
+import { nombreDelPerfil } from './perfil';
 
 export const FALTANTE_RECIBO = 'Completa el emisor, de quién recibes, el monto y el concepto.';
 
@@ -21,3 +24,53 @@ export function estadoRecibo(f: DatosRecibo): EstadoPagina {
 	const listo = lleno(f.emisor) && lleno(f.recibiDe) && lleno(f.concepto) && montoDocumento(f.monto).valor > 0;
 	return listo ? { listo } : { listo, faltante: FALTANTE_RECIBO };
 }
+
+export const recibo = describir({
+	ruta: '/recibo',
+	clave: CLAVE_RECIBOS,
+	tituloGuardado: 'Recibo guardado',
+	inicial: () => formularioInicial(nombreDelPerfil(leerEmisor())),
+	evaluar: estadoRecibo,
+	conservar: CONSERVAR_RECIBO,
+	registro: tal,
+	pdf: generador(CLAVE_RECIBOS, 'recibo', pdfRecibo, (r) => [r]),
+	tarjeta: {
+		titulo: (r) => o(r.recibiDe, 'Sin nombre'),
+		detalle: (r) => `${texto(r.fecha)}, ${o(r.concepto, 'sin concepto')}`,
+		monto: (r) => aNumero(r.monto)
+	},
+	guia: [
+		{
+			titulo: 'Guía rápida',
+			texto: 'Te muestro cómo armar un recibo. Puedes salir cuando quieras.'
+		},
+		{
+			anchor: 'datos',
+			side: 'right',
+			align: 'start',
+			titulo: 'Datos del recibo',
+			texto: 'Quién recibe el pago, de quién, el monto y por qué concepto. El monto va en letras automáticamente.'
+		},
+		{
+			anchor: 'firma',
+			side: 'top',
+			align: 'start',
+			titulo: 'Firma',
+			texto: 'Opcional: fírmalo con el mouse o el dedo y saldrá en el PDF.'
+		},
+		{
+			anchor: 'acciones',
+			side: 'top',
+			align: 'start',
+			titulo: 'Listo',
+			texto: 'Descarga el PDF, compártelo, imprímelo o guárdalo en tu equipo.'
+		},
+		{
+			anchor: 'preview',
+			side: 'left',
+			align: 'start',
+			titulo: 'Vista previa',
+			texto: 'Así se ve mientras llenas. Es igual al PDF final.'
+		}
+	]
+});

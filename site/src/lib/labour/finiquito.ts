@@ -4,12 +4,16 @@ import {
 	calcularLiquidacion,
 	hoy,
 	liquidacionDeFiniquito,
+	pdfActaFiniquito,
 	type DatosFiniquito,
 	type ResultadoLiquidacion
 } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
 import { estadoLiquidacion } from './liquidacion';
 import { tasasDeRegistro } from '$lib/shell/cifras.svelte';
+import type { PasoGuia } from '$lib/shell/tour';
+import { conComa, describir, generador, o, texto } from '$lib/shell/descriptor';
+import { CLAVE_FINIQUITOS, leerEmisor } from '$lib/store/almacen';
 
 export const FALTANTE_FINIQUITO = 'Pon el trabajador, el sueldo y las dos fechas.';
 export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
@@ -97,3 +101,63 @@ export function estadoFiniquito(
 		? { listo, ordenErroneo: e.ordenErroneo, resultado }
 		: { listo, faltante, ordenErroneo: e.ordenErroneo, resultado };
 }
+
+/** The page's tour. */
+export const GUIA_FINIQUITO: PasoGuia[] = [
+	{
+		titulo: 'Guía rápida',
+		texto: 'Te muestro cómo armar el acta de finiquito. Puedes salir cuando quieras.'
+	},
+	{
+		anchor: 'partes',
+		side: 'right',
+		align: 'start',
+		titulo: 'Empleador y trabajador',
+		texto: 'Datos de ambas partes. El empleador se prellena con tus datos guardados.'
+	},
+	{
+		anchor: 'datos',
+		side: 'right',
+		align: 'start',
+		titulo: 'Datos del cálculo',
+		texto: 'Sueldo, fechas y motivo. Con esto se calculan los haberes igual que en la liquidación.'
+	},
+	{
+		anchor: 'firmas',
+		side: 'top',
+		align: 'start',
+		titulo: 'Firmas',
+		texto: 'Opcional: cada parte puede firmar con el mouse o el dedo.'
+	},
+	{
+		anchor: 'acciones',
+		side: 'top',
+		align: 'start',
+		titulo: 'Listo',
+		texto: 'Descarga el PDF, compártelo o guárdalo.'
+	},
+	{
+		anchor: 'preview',
+		side: 'left',
+		align: 'start',
+		titulo: 'Vista previa',
+		texto: 'El acta se arma en vivo, igual al PDF final.'
+	}
+];
+
+export const finiquito = describir({
+	ruta: '/finiquito',
+	clave: CLAVE_FINIQUITOS,
+	tituloGuardado: 'Acta guardada',
+	inicial: () => formularioInicial(empleadorDeEmisor(leerEmisor())),
+	evaluar: (f) => estadoFiniquito(f),
+	conservar: CONSERVAR_FINIQUITO,
+	fijar: (f) => ({ tasas: tasasDeFiniquito(f) }),
+	registro: (r) => r,
+	pdf: generador(CLAVE_FINIQUITOS, 'actaFiniquito', pdfActaFiniquito, (r) => [r, tasasDeRegistro(r, texto(r.fechaSalida))]),
+	tarjeta: {
+		titulo: (r) => o(r.trabajador, 'Sin trabajador'),
+		detalle: (r) => `${conComa(r.cargo)}${texto(r.fechaSalida)}`
+	},
+	guia: GUIA_FINIQUITO
+});

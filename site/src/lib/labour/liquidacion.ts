@@ -1,6 +1,10 @@
 // Form state and readiness of the severance calculator (UI rules; the
 // calculation itself is the engine's).
-import type { DatosLiquidacion, ResultadoLiquidacion } from '$lib/engine';
+import { calcularLiquidacion, pdfLiquidacion, type DatosLiquidacion, type ResultadoLiquidacion } from '$lib/engine';
+import type { PasoGuia } from '$lib/shell/tour';
+import { dinero, describir, generador, texto } from '$lib/shell/descriptor';
+import { tasasDeRegistro, tasasEn } from '$lib/shell/cifras.svelte';
+import { CLAVE_LIQUIDACIONES } from '$lib/store/almacen';
 
 export function formularioInicial(): DatosLiquidacion {
 	return {
@@ -44,3 +48,66 @@ export function estadoLiquidacion(
 		return { ordenErroneo, listo, resultado: null, error: e instanceof Error ? e.message : String(e) };
 	}
 }
+
+/** The page's tour. */
+export const GUIA_LIQUIDACION: PasoGuia[] = [
+	{
+		titulo: 'Guía rápida',
+		texto: 'Te muestro cómo va cada parte de la calculadora. Puedes salir cuando quieras.'
+	},
+	{
+		anchor: 'sueldo',
+		side: 'right',
+		align: 'start',
+		titulo: 'Sueldo mensual',
+		texto: 'Escribe el sueldo. El botón SBU usa el básico unificado del año.'
+	},
+	{
+		anchor: 'motivo',
+		side: 'left',
+		align: 'start',
+		titulo: 'Motivo de salida',
+		texto: 'Despido, renuncia, desahucio o mutuo acuerdo. Cambia los rubros del cálculo.'
+	},
+	{
+		anchor: 'fechas',
+		side: 'right',
+		align: 'start',
+		titulo: 'Fechas',
+		texto: 'Ingreso y salida. Con esto se calcula el tiempo trabajado.'
+	},
+	{
+		anchor: 'detalles',
+		side: 'top',
+		align: 'start',
+		titulo: 'Detalles de tu caso',
+		texto: 'Marca lo que aplique: décimos o fondos mensualizados y período de prueba.'
+	},
+	{
+		anchor: 'resultado',
+		side: 'left',
+		align: 'start',
+		titulo: 'Resultado en vivo',
+		texto: 'Se calcula solo mientras llenas. Abajo puedes descargar el PDF, compartir o guardar.'
+	}
+];
+
+const resultado = (r: DatosLiquidacion) => calcularLiquidacion(r, tasasDeRegistro(r, texto(r.fechaSalida)));
+
+export const liquidacion = describir({
+	ruta: '/liquidacion',
+	clave: CLAVE_LIQUIDACIONES,
+	tituloGuardado: 'Liquidación guardada',
+	inicial: formularioInicial,
+	// The figures in force on the exit date (today's until there is one).
+	evaluar: (f) => estadoLiquidacion(f, (d) => calcularLiquidacion(d, tasasEn(d.fechaSalida))),
+	fijar: (f) => ({ tasas: tasasEn(f.fechaSalida) }),
+	registro: (r) => r,
+	pdf: generador(CLAVE_LIQUIDACIONES, 'liquidacion', pdfLiquidacion, (r) => [resultado(r), r]),
+	tarjeta: {
+		titulo: (r) => `Sueldo ${dinero(r.sueldo)}`,
+		detalle: (r) => `${texto(r.fechaIngreso)} a ${texto(r.fechaSalida)}`,
+		monto: (r) => resultado(r).total
+	},
+	guia: GUIA_LIQUIDACION
+});

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buscarHerramientas } from './buscar';
-import { gruposHerramientas, herramientaDeRuta, herramientas } from './catalogo';
+import { gruposHerramientas, herramientaDeRuta, herramientas } from './herramientas';
 
 const etiquetas = (texto: string) => buscarHerramientas(texto).map((h) => h.label);
 

@@ -1,6 +1,6 @@
 // Search over the catalogue: substring match that ignores case and accents, so
 // "nomina" finds "Nómina" as people type it; no ranking.
-import { herramientas, type Herramienta } from './catalogo';
+import { herramientas, type Herramienta } from './herramientas';
 
 const plano = (t: string) =>
 	t

@@ -1,9 +1,11 @@
 import { expect, test } from 'vitest';
 import { crearIdDocumento } from './documento';
-import { Almacen, clavesRespaldo, guardarRecibo, listarRegistros, usarAlmacen, CLAVE_RECIBOS } from '$lib/store/almacen';
+import { Almacen, clavesRespaldo, guardarEnLista, listarRegistros, usarAlmacen, CLAVE_RECIBOS } from '$lib/store/almacen';
 import { AlmacenFalso } from '$lib/store/almacen-falso';
 import { soporteLocal } from '$lib/store/soportes';
 import type { ReciboGuardado } from '$lib/documents/registros';
+
+const guardarRecibo = guardarEnLista(CLAVE_RECIBOS);
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
 

@@ -4,10 +4,12 @@ const avisos = vi.hoisted(() => ({ exito: vi.fn(), error: vi.fn() }));
 vi.mock('./toasts', () => ({ avisoExito: avisos.exito, avisoError: avisos.error, avisoAdvertencia: vi.fn() }));
 
 import { guardarConAviso } from './guardar';
-import { Almacen, clavesRespaldo, guardarRecibo, MOTIVO_LLENO, usarAlmacen } from '$lib/store/almacen';
+import { Almacen, CLAVE_RECIBOS, clavesRespaldo, guardarEnLista, MOTIVO_LLENO, usarAlmacen } from '$lib/store/almacen';
 import { AlmacenFalso } from '$lib/store/almacen-falso';
 import { soporteLocal } from '$lib/store/soportes';
 import type { ReciboGuardado } from '$lib/documents/registros';
+
+const guardarRecibo = guardarEnLista(CLAVE_RECIBOS);
 
 function almacen(s = new AlmacenFalso()) {
 	usarAlmacen(new Almacen(soporteLocal(s, clavesRespaldo)));

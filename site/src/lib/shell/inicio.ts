@@ -1,7 +1,7 @@
 // Home page logic: the next public holiday and the tool to continue with.
 import type { ItemFeriado } from '$lib/engine/comunicacion';
 import { dinero, hoy, numeroCorto, redondear2, type TasasLegales } from '$lib/engine/core';
-import { herramientaDeRuta, type Herramienta } from './catalogo';
+import { herramientaDeRuta, type Herramienta } from './herramientas';
 
 export interface ProximoFeriado {
 	nombre: string;

@@ -13,7 +13,8 @@ vi.mock('$lib/pdf/entregar', () => ({
 
 import { cargarMotor } from '$lib/engine';
 import { ControladorPagina } from './pagina.svelte';
-import type { Resultado } from '$lib/store/almacen';
+import { CLAVE_RECIBOS, type Resultado } from '$lib/store/almacen';
+import type { DescriptorDe } from './descriptor';
 
 interface Form {
 	emisor: string;
@@ -22,14 +23,20 @@ interface Form {
 }
 
 function pagina(guardar: (r: Form & { id: string }) => Promise<Resultado>) {
-	return new ControladorPagina({
+	const d: DescriptorDe<typeof CLAVE_RECIBOS> = {
+		ruta: '/recibo',
+		clave: CLAVE_RECIBOS,
 		inicial: (): Form => ({ emisor: '', monto: 0, concepto: '' }),
-		evaluar: (f) => ({ listo: typeof f.monto === 'number' && f.monto > 0, faltante: 'Falta el monto.' }),
+		evaluar: (f: Form) => ({ listo: typeof f.monto === 'number' && f.monto > 0, faltante: 'Falta el monto.' }),
+		registro: (r: Form & { id: string }) => r,
 		guardar,
 		tituloGuardado: 'Recibo guardado',
-		pdf: { documento: 'recibo', generar: (f, _e, imprimir) => new TextEncoder().encode(`${f.monto}:${imprimir}`) },
-		conservar: ['emisor']
-	});
+		pdf: { documento: 'recibo', generar: (r: Form, imprimir) => new TextEncoder().encode(`${r.monto}:${imprimir}`) },
+		conservar: ['emisor'],
+		tarjeta: { titulo: () => '', detalle: () => '' },
+		guia: []
+	};
+	return new ControladorPagina(d);
 }
 
 /** A list wrapper whose writes wait for `soltar`. */

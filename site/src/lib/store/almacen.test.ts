@@ -14,7 +14,7 @@ import {
 	clavesRespaldo,
 	exportarRespaldo,
 	guardarMovimiento,
-	guardarRecibo,
+	guardarEnLista,
 	listarRegistros,
 	usarAlmacen,
 	type Emisor
@@ -23,6 +23,8 @@ import { AlmacenFalso } from './almacen-falso';
 import { soporteLocal, soporteNinguno, type Resultado, type Soporte } from './soportes';
 import type { ProformaGuardada, ReciboGuardado } from '$lib/documents/registros';
 import type { Movimiento } from '$lib/utilities/registros';
+
+const guardarRecibo = guardarEnLista(CLAVE_RECIBOS);
 
 const recibo = (id: string, concepto = 'pago'): ReciboGuardado => ({
 	emisor: 'Tienda',

@@ -101,21 +101,21 @@ export type ClaveRespaldo = (typeof clavesRespaldo)[number];
 
 /** What each key holds, as the user knows it (messages about the store). */
 export const nombresClaves: Record<ClaveRespaldo, string> = {
-	'rendopak:emisor': 'Datos de tu negocio',
-	'rendopak:proformas': 'Proformas',
-	'rendopak:recibos': 'Recibos',
-	'rendopak:nominas': 'Roles de pago',
-	'rendopak:liquidaciones': 'Liquidaciones',
-	'rendopak:horas': 'Horas extra',
-	'rendopak:cartas': 'Cartas',
-	'rendopak:cv': 'Hojas de vida',
-	'rendopak:contratos': 'Contratos',
-	'rendopak:movimientos': 'Caja',
-	'rendopak:finiquitos': 'Actas de finiquito',
-	'rendopak:cobros': 'Cartas de cobro',
-	'rendopak:pagares': 'Pagarés',
-	'rendopak:catalogos': 'Catálogos',
-	'rendopak:cifras': 'Cifras legales'
+	[CLAVE_EMISOR]: 'Datos de tu negocio',
+	[CLAVE_PROFORMAS]: 'Proformas',
+	[CLAVE_RECIBOS]: 'Recibos',
+	[CLAVE_NOMINAS]: 'Roles de pago',
+	[CLAVE_LIQUIDACIONES]: 'Liquidaciones',
+	[CLAVE_HORAS]: 'Horas extra',
+	[CLAVE_CARTAS]: 'Cartas',
+	[CLAVE_CV]: 'Hojas de vida',
+	[CLAVE_CONTRATOS]: 'Contratos',
+	[CLAVE_MOVIMIENTOS]: 'Caja',
+	[CLAVE_FINIQUITOS]: 'Actas de finiquito',
+	[CLAVE_COBROS]: 'Cartas de cobro',
+	[CLAVE_PAGARES]: 'Pagarés',
+	[CLAVE_CATALOGOS]: 'Catálogos',
+	[CLAVE_CIFRAS]: 'Cifras legales'
 };
 
 // ---- Record shapes -------------------------------------------------------------
@@ -135,20 +135,20 @@ export type EmisorSinLogo = Omit<Emisor, 'logo'>;
 
 /** The record type held by each list key; each type lives next to its feature. */
 export interface RegistrosPorClave {
-	'rendopak:proformas': ProformaGuardada;
-	'rendopak:recibos': ReciboGuardado;
-	'rendopak:nominas': NominaGuardada;
-	'rendopak:liquidaciones': LiquidacionGuardada;
-	'rendopak:horas': HorasExtraGuardadas;
-	'rendopak:cartas': CartaGuardada;
-	'rendopak:cv': HojaDeVida;
-	'rendopak:contratos': ContratoGuardado;
-	'rendopak:movimientos': Movimiento;
-	'rendopak:finiquitos': FiniquitoGuardado;
-	'rendopak:cobros': CobroGuardado;
-	'rendopak:pagares': PagareGuardado;
-	'rendopak:catalogos': CatalogoGuardado;
-	'rendopak:cifras': CifrasGuardadas;
+	[CLAVE_PROFORMAS]: ProformaGuardada;
+	[CLAVE_RECIBOS]: ReciboGuardado;
+	[CLAVE_NOMINAS]: NominaGuardada;
+	[CLAVE_LIQUIDACIONES]: LiquidacionGuardada;
+	[CLAVE_HORAS]: HorasExtraGuardadas;
+	[CLAVE_CARTAS]: CartaGuardada;
+	[CLAVE_CV]: HojaDeVida;
+	[CLAVE_CONTRATOS]: ContratoGuardado;
+	[CLAVE_MOVIMIENTOS]: Movimiento;
+	[CLAVE_FINIQUITOS]: FiniquitoGuardado;
+	[CLAVE_COBROS]: CobroGuardado;
+	[CLAVE_PAGARES]: PagareGuardado;
+	[CLAVE_CATALOGOS]: CatalogoGuardado;
+	[CLAVE_CIFRAS]: CifrasGuardadas;
 }
 
 // ---- Reasons ---------------------------------------------------------------------
@@ -602,20 +602,17 @@ export const danadosAlAbrir = (): Apartado[] => almacen.apertura?.danados ?? [];
 
 type Guardar<K extends ClaveLista> = (registro: RegistrosPorClave[K]) => Promise<Resultado>;
 
-function envoltura<K extends ClaveLista>(clave: K, tope = TOPE_LISTA): Guardar<K> {
+/** Adds to one list (the saved tools save through their descriptors). */
+export function guardarEnLista<K extends ClaveLista>(clave: K, tope = TOPE_LISTA): Guardar<K> {
 	return (registro) => almacen.guardarRegistro(clave, registro, tope);
 }
 
-export const guardarProforma = envoltura(CLAVE_PROFORMAS);
-export const guardarRecibo = envoltura(CLAVE_RECIBOS);
-export const guardarNomina = envoltura(CLAVE_NOMINAS);
-export const guardarLiquidacion = envoltura(CLAVE_LIQUIDACIONES);
-export const guardarHorasExtra = envoltura(CLAVE_HORAS);
-export const guardarCarta = envoltura(CLAVE_CARTAS);
-export const guardarHojaDeVida = envoltura(CLAVE_CV);
-export const guardarContrato = envoltura(CLAVE_CONTRATOS);
-export const guardarMovimiento = envoltura(CLAVE_MOVIMIENTOS, TOPE_MOVIMIENTOS);
-export const guardarFiniquito = envoltura(CLAVE_FINIQUITOS);
-export const guardarCobro = envoltura(CLAVE_COBROS);
-export const guardarPagare = envoltura(CLAVE_PAGARES);
-export const guardarCatalogo = envoltura(CLAVE_CATALOGOS);
+/** Saves a record as its tool's descriptor says: its own way of saving, or its list. */
+export function guardarSegun<K extends ClaveLista, P extends RegistrosPorClave[K]>(
+	d: { clave: K; guardar?: (registro: P) => Promise<Resultado> },
+	registro: P
+): Promise<Resultado> {
+	return d.guardar ? d.guardar(registro) : almacen.guardarRegistro(d.clave, registro, TOPE_LISTA);
+}
+
+export const guardarMovimiento = guardarEnLista(CLAVE_MOVIMIENTOS, TOPE_MOVIMIENTOS);

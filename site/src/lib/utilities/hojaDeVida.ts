@@ -1,6 +1,7 @@
 // Form state of the résumé: its lists, the ready rule and the record the views
 // (preview, PDF, LaTeX) and the store receive.
 import {
+	pdfHojaDeVida,
 	separarComas,
 	separarLineas,
 	type CertificacionCv,
@@ -11,6 +12,9 @@ import {
 	type ProyectoCv
 } from '$lib/engine/cv';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
+import type { PasoGuia } from '$lib/shell/tour';
+import { conComa, describir, generador, o, texto } from '$lib/shell/descriptor';
+import { CLAVE_CV } from '$lib/store/almacen';
 
 export const FALTANTE_HOJA_DE_VIDA = 'Pon al menos tu nombre para descargar.';
 export const ARCHIVO_LATEX = 'hoja-de-vida.tex';
@@ -112,3 +116,63 @@ export function descargarTexto(texto: string, nombre: string, tipo: string): voi
 	// The download reads the address after the click returns.
 	setTimeout(() => URL.revokeObjectURL(url), 60_000);
 }
+
+/** The page's tour. */
+export const GUIA_CV: PasoGuia[] = [
+	{
+		titulo: 'Guía rápida',
+		texto: 'Te muestro cómo armar tu hoja de vida. Puedes salir cuando quieras.'
+	},
+	{
+		anchor: 'plantilla',
+		side: 'bottom',
+		align: 'start',
+		titulo: 'Elige la plantilla',
+		texto: 'Clásica, Moderna, Minimal o Técnica. La vista previa cambia al instante.'
+	},
+	{
+		anchor: 'datos',
+		side: 'right',
+		align: 'start',
+		titulo: 'Tus datos',
+		texto: 'Nombre, profesión y datos de contacto.'
+	},
+	{
+		anchor: 'secciones',
+		side: 'right',
+		align: 'start',
+		titulo: 'Tu trayectoria',
+		texto: 'Experiencia, educación, proyectos, habilidades, certificaciones, publicaciones e idiomas.'
+	},
+	{
+		anchor: 'acciones',
+		side: 'top',
+		align: 'start',
+		titulo: 'Listo',
+		texto: 'Descarga el PDF o el .tex para Overleaf, comparte o guarda.'
+	},
+	{
+		anchor: 'preview',
+		side: 'left',
+		align: 'start',
+		titulo: 'Vista previa',
+		texto: 'Así queda mientras llenas. Es igual al PDF final.'
+	}
+];
+
+export const cv = describir({
+	ruta: '/cv',
+	clave: CLAVE_CV,
+	tituloGuardado: 'Hoja de vida guardada',
+	inicial: formularioInicial,
+	evaluar: estadoHojaDeVida,
+	conservar: CONSERVAR_HOJA_DE_VIDA,
+	// PDF, LaTeX and the store all take the record the form builds.
+	registro: (f) => ({ ...hojaDeVida(f), id: f.id }),
+	pdf: generador(CLAVE_CV, 'hojaDeVida', pdfHojaDeVida, (r) => [r]),
+	tarjeta: {
+		titulo: (r) => o(r.nombre, 'Sin nombre'),
+		detalle: (r) => `${conComa(r.profesion)}plantilla ${texto(r.plantilla)}`
+	},
+	guia: GUIA_CV
+});
