@@ -16,7 +16,7 @@ import { conComa, describir, generador, o, texto } from '$lib/shell/descriptor';
 import { CLAVE_FINIQUITOS, leerEmisor } from '$lib/store/almacen';
 
 export const FALTANTE_FINIQUITO = 'Pon el trabajador, el sueldo y las dos fechas.';
-export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
+export { ORDEN_ERRONEO } from './liquidacion';
 
 /** "Limpiar" keeps the employer, the place and date, the cause and the region. */
 export const CONSERVAR_FINIQUITO = [

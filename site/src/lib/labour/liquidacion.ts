@@ -6,6 +6,9 @@ import { dinero, describir, generador, texto } from '$lib/shell/descriptor';
 import { tasasDeRegistro, tasasEn } from '$lib/shell/cifras.svelte';
 import { CLAVE_LIQUIDACIONES } from '$lib/store/almacen';
 
+/** Under the exit date when it is not after the entry. */
+export const ORDEN_ERRONEO = 'Debe ser posterior al ingreso';
+
 export function formularioInicial(): DatosLiquidacion {
 	return {
 		sueldo: 0,

@@ -10,7 +10,7 @@ import { finiquito } from '$lib/labour/finiquito';
 import { horasExtra } from '$lib/labour/horasExtra';
 import { liquidacion } from '$lib/labour/liquidacion';
 import { nomina } from '$lib/labour/nomina';
-import { cv } from '$lib/utilities/hojaDeVida';
+import { cv } from '$lib/utilities/cv';
 import { clavesListas } from '$lib/store/almacen';
 import type { ClaveDocumento, DescriptorDe } from './descriptor';
 

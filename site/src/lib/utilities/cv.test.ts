@@ -9,7 +9,7 @@ import {
 	FALTANTE_HOJA_DE_VIDA,
 	formularioInicial,
 	hojaDeVida
-} from './hojaDeVida';
+} from './cv';
 
 beforeAll(async () => {
 	await cargarMotor();
