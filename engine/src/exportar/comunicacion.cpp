@@ -1,7 +1,7 @@
 // Obligations calendar, QR codes and chat message templates.
 #include "registro.hpp"
 #include "utilities/calendario.hpp"
-#include "utilities/mensajes.hpp"
+#include "utilities/whatsapp.hpp"
 #include "utilities/qr.hpp"
 
 namespace rendopak {

@@ -1,8 +1,8 @@
 #include "documents/catalogo.hpp"
 #include "documents/contrato.hpp"
 #include "documents/emisor.hpp"
-#include "documents/monto.hpp"
-#include "documents/pagos.hpp"
+#include "documents/monto_documento.hpp"
+#include "documents/recibo.hpp"
 #include "documents/proforma.hpp"
 #include "registro.hpp"
 

@@ -1,6 +1,6 @@
 // Résumé: record, shown content, PDF layouts and LaTeX source.
 #include "registro.hpp"
-#include "utilities/hoja_de_vida.hpp"
+#include "utilities/cv.hpp"
 
 namespace rendopak {
 

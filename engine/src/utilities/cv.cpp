@@ -1,4 +1,4 @@
-#include "utilities/hoja_de_vida.hpp"
+#include "utilities/cv.hpp"
 
 #include "core/texto.hpp"
 

@@ -1,4 +1,4 @@
-#include "documents/monto.hpp"
+#include "documents/monto_documento.hpp"
 
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"

@@ -9,7 +9,7 @@
 #include "core/texto.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
-#include "utilities/hoja_de_vida.hpp"
+#include "utilities/cv.hpp"
 
 namespace rendopak {
 

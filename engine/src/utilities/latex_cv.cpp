@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/texto.hpp"
-#include "utilities/hoja_de_vida.hpp"
+#include "utilities/cv.hpp"
 
 namespace rendopak {
 

@@ -1,11 +1,11 @@
-#include "documents/pagos.hpp"
+#include "documents/recibo.hpp"
 
 #include <algorithm>
 
 #include "core/aritmetica.hpp"
 #include "core/formato.hpp"
 #include "core/texto.hpp"
-#include "documents/monto.hpp"
+#include "documents/monto_documento.hpp"
 #include "pdf/flujo.hpp"
 #include "pdf/kit.hpp"
 #include "pdf/unidades.hpp"

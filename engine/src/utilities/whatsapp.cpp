@@ -1,4 +1,4 @@
-#include "utilities/mensajes.hpp"
+#include "utilities/whatsapp.hpp"
 
 #include "core/aritmetica.hpp"
 #include "core/error.hpp"
