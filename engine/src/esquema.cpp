@@ -9,11 +9,14 @@
 #include "core/opcion.hpp"
 #include "core/tasas.hpp"
 #include "documents/catalogo.hpp"
+#include "documents/carta.hpp"
+#include "documents/cobro.hpp"
 #include "documents/contrato.hpp"
 #include "documents/emisor.hpp"
 #include "documents/monto_documento.hpp"
-#include "documents/recibo.hpp"
+#include "documents/pagare.hpp"
 #include "documents/proforma.hpp"
+#include "documents/recibo.hpp"
 #include "labour/finiquito.hpp"
 #include "labour/horas_extra.hpp"
 #include "labour/liquidacion.hpp"
@@ -24,9 +27,10 @@
 #include "utilities/calculadoras.hpp"
 #include "utilities/calendario.hpp"
 #include "utilities/cv.hpp"
-#include "utilities/whatsapp.hpp"
+#include "utilities/precio.hpp"
 #include "utilities/qr.hpp"
 #include "utilities/validador.hpp"
+#include "utilities/whatsapp.hpp"
 
 namespace rendopak {
 

@@ -34,8 +34,6 @@ const Registro& registro() {
     registrarLabour(x);
     registrarDocumentos(x);
     registrarUtilidades(x);
-    registrarComunicacion(x);
-    registrarHojaDeVida(x);
     return x;
   }();
   return r;

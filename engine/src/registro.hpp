@@ -136,13 +136,11 @@ json llamar(const std::string& nombre, const json& args);
 std::string llamarPdf(const std::string& nombre, const json& args, bool imprimir = false);
 bool esPdf(const std::string& nombre);
 
-// Each subsystem adds its exports in its own file (src/exportar/).
+// Each folder of src/ adds its tools' exports in its own file, src/exportar/<folder>.cpp.
 void registrarCore(Registro& r);
 void registrarPdf(Registro& r);
 void registrarLabour(Registro& r);
 void registrarDocumentos(Registro& r);
 void registrarUtilidades(Registro& r);
-void registrarComunicacion(Registro& r);
-void registrarHojaDeVida(Registro& r);
 
 }  // namespace rendopak

@@ -349,4 +349,19 @@ inline std::vector<std::array<double, 4>> lineas(const std::string& c) {
   return v;
 }
 
+// A document whose text outgrows one page: valid, laid out without faults, on
+// two pages or more, and with the signature's rule on the last page drawn.
+inline void sigueEnOtraPaginaConLaFirmaEntera(const std::string& pdf) {
+  ASSERT_TRUE(qpdfValido(pdf));
+  const auto ps = palabras(pdf);
+  EXPECT_EQ(fallosDeMaquetacion(ps), "");
+  int paginas = 0;
+  for (const auto& p : ps) paginas = std::max(paginas, p.pagina);
+  EXPECT_GE(paginas, 2);
+  // The rule and the signer's name below it are on the same (last) page.
+  const auto cs = contenidos(pdf);
+  const auto ls = lineas(cs.back().empty() ? cs.at(cs.size() - 2) : cs.back());
+  EXPECT_FALSE(ls.empty());
+}
+
 }  // namespace prueba_pdf

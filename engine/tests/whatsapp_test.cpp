@@ -14,7 +14,7 @@ namespace {
 std::string texto(const char* id, const json& datos) { return llamar("textoMensaje", json::array({id, datos})); }
 }  // namespace
 
-TEST(Mensajes, PlantillasEnOrden) {
+TEST(WhatsApp, PlantillasEnOrden) {
   const json p = llamar("plantillasMensaje", json::array());
   ASSERT_EQ(p.size(), 6u);
   const char* ids[] = {"cobro", "proforma", "pedido", "gracias", "cita", "pago"};
@@ -24,7 +24,7 @@ TEST(Mensajes, PlantillasEnOrden) {
   EXPECT_EQ(p[5]["campos"], (json{"cliente", "negocio", "concepto", "monto"}));
 }
 
-TEST(Mensajes, FormularioVacio) {
+TEST(WhatsApp, FormularioVacio) {
   const std::pair<const char*, const char*> casos[] = {
       {"cobro",
        "Hola …, le escribo de …. Le recuerdo amablemente que tiene un saldo pendiente de $… por …. ¿Lo podemos "
@@ -45,7 +45,7 @@ TEST(Mensajes, FormularioVacio) {
   EXPECT_THROW(texto("otra", json::object()), ErrorMotor);
 }
 
-TEST(Mensajes, CamposInsertados) {
+TEST(WhatsApp, CamposInsertados) {
   EXPECT_EQ(texto("pedido", {{"cliente", "  Ana  "}, {"negocio", "Tienda"}, {"monto", "25"}}),
             "Hola Ana, confirmamos su pedido en Tienda. El total es $25. Le avisamos en cuanto esté listo. ¡Gracias por su compra!");
   const std::pair<json, const char*> montos[] = {

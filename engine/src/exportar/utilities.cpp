@@ -1,9 +1,16 @@
-// Cash book, quick calculators, price and the ID validator. Numbers are read
-// with aNumero, so half-typed input gives a result, not an error.
+// The tools of utilities/, one group per tool: cash book, quick calculators,
+// sale price, ID validator, obligations calendar, QR codes, WhatsApp message
+// templates and the résumé (cv). Numbers are read with aNumero, so half-typed
+// input gives a result, not an error.
 #include "registro.hpp"
 #include "utilities/caja.hpp"
 #include "utilities/calculadoras.hpp"
+#include "utilities/calendario.hpp"
+#include "utilities/cv.hpp"
+#include "utilities/precio.hpp"
+#include "utilities/qr.hpp"
 #include "utilities/validador.hpp"
+#include "utilities/whatsapp.hpp"
 
 namespace rendopak {
 
@@ -13,12 +20,15 @@ void registrarUtilidades(Registro& r) {
   r.funcion("etiquetaMes", etiquetaMes);
   r.funcion("csvCaja", csvCaja);
   r.pdf("pdfCaja", pdfCaja);
+
   r.funcion("decimoTercero", decimoTercero);
   r.funcion("decimoCuarto", decimoCuarto);
   r.funcion("calcularIva", calcularIva);
   r.funcion("repartoUtilidades", repartoUtilidades);
   r.funcion("cuotaPrestamo", cuotaPrestamo);
+
   r.funcion("precioVenta", precioVenta);
+
   r.funcion("provinciasEcuador", provinciasEcuador);
   r.funcion("provinciaDe", provinciaDe);
   r.funcion("tipoContribuyente", tipoContribuyente);
@@ -26,6 +36,36 @@ void registrarUtilidades(Registro& r) {
   r.funcion("digitoModulo11", digitoModulo11);
   r.funcion("validarRuc", validarRuc);
   r.funcion("pasosValidacion", pasosValidacion);
+
+  r.funcion("vencimientoSri", vencimientoSri);
+  r.funcion("obligacionesAnuales", obligacionesAnuales);
+  r.funcion("feriadosDeLey", feriadosDeLey);
+  r.funcion("proximosVencimientosSri", proximosVencimientosSri, {"", "La fecha de hoy"});
+  r.funcion("agruparFeriados", agruparFeriados);
+  r.funcion("iconoFeriado", iconoFeriado);
+  r.funcion("celdasMes", celdasMes);
+
+  // The chat link is the QR tool's; the message templates open it too.
+  r.funcion("numeroWhatsApp", numeroWhatsApp);
+  r.funcion("enlaceWhatsApp", enlaceWhatsApp);
+  r.funcion("contenidoQr", contenidoQr);
+  r.funcion("tituloCartelQr", tituloCartelQr);
+  r.funcion("subtituloCartelQr", subtituloCartelQr);
+  r.pdf("pdfCartelQr", pdfCartelQr);
+
+  r.funcion("plantillasMensaje", plantillasMensaje);
+  r.funcion("textoMensaje", textoMensaje);
+
+  r.funcion("plantillasCv", plantillasCv);
+  r.funcion("separarComas", separarComas);
+  r.funcion("separarLineas", separarLineas);
+  r.funcion("direccionEnlace", direccionEnlace);
+  r.funcion("contenidoHojaDeVida", contenidoHojaDeVida);
+  r.funcion("lineaHabilidades", lineaHabilidades);
+  r.funcion("lineaCertificacion", lineaCertificacion);
+  r.pdf("pdfHojaDeVida", pdfHojaDeVida);
+  r.funcion("escaparLatex", escaparLatex);
+  r.funcion("latexHojaDeVida", latexHojaDeVida);
 }
 
 }  // namespace rendopak
