@@ -57,15 +57,44 @@ fi
 
 # Two files at a time (each has its own browser, profile, server and folders); every page
 # opened waits for its code to run before the test acts on it, which the extra load needs.
+# Two lanes take the files from one queue, the longest first, so that no lane is left alone
+# with a long file at the end; each file's output is shown whole once it ends, with its wall time.
 etapa "end to end (Playwright, Chromium)"
-(cd site && node --test --test-concurrency=2 \
-   --test-reporter=spec --test-reporter-destination=stdout \
-   --test-reporter=tap --test-reporter-destination="$OUT/e2e.tap" e2e/) 2>&1 | tee "$OUT/e2e.log"
-if [ -s "$OUT/e2e.tap" ]; then
-  add "$(grep -E '^# pass ' "$OUT/e2e.tap" | awk '{print $3}')" "$(grep -E '^# fail ' "$OUT/e2e.tap" | awk '{print $3}')"
-else
-  broken+=(e2e)
-fi
+E2E=$OUT/e2e
+mkdir -p "$E2E"
+# Measured here, longest first; a file not named goes after them, the biggest first.
+E2E_LARGOS=(layout teclado accesibilidad rutas cv historial proforma inicio finiquito offline recibo caja almacen)
+{
+  printf '%s.test.mjs\n' "${E2E_LARGOS[@]}"
+  (cd site/e2e && ls -S -- *.test.mjs)
+} | awk '!visto[$0]++ && system("test -f site/e2e/" $0) == 0' >"$E2E/cola"
+e2e_archivos=()
+mapfile -t e2e_archivos <"$E2E/cola"
+siguiente() { flock "$E2E/cola.lock" sh -c 'f=$(head -n 1 "$1") && [ -n "$f" ] && sed -i 1d "$1" && echo "$f"' _ "$E2E/cola"; }
+carril() {
+  local f n t0 t
+  while f=$(siguiente); do
+    n=${f%.test.mjs} t0=$(date +%s)
+    (cd site && node --test --test-reporter=spec --test-reporter-destination=stdout \
+       --test-reporter=tap --test-reporter-destination="$E2E/$n.tap" "e2e/$f") >"$E2E/$n.log" 2>&1
+    t=$(($(date +%s) - t0))
+    printf '%5d s  e2e/%s\n' "$t" "$f" >>"$E2E/tiempos"
+    { cat "$E2E/$n.log"; echo "-- e2e/$f: $t s"; } | flock "$E2E/salida.lock" cat
+  done
+}
+{ carril & carril & wait; } 2>&1 | tee "$OUT/e2e.log"
+echo "Wall time per browser file:"
+sort -rn "$E2E/tiempos" | tee -a "$OUT/e2e.log"
+: >"$OUT/e2e.tap"
+for f in "${e2e_archivos[@]}"; do
+  tap=$E2E/${f%.test.mjs}.tap
+  if grep -qE '^# pass ' "$tap" 2>/dev/null; then
+    add "$(grep -E '^# pass ' "$tap" | awk '{print $3}')" "$(grep -E '^# fail ' "$tap" | awk '{print $3}')"
+    cat "$tap" >>"$OUT/e2e.tap"
+  else
+    broken+=("e2e/$f")
+  fi
+done
 
 # A short fuzzing run over every engine export; one test in the totals.
 etapa "engine fuzzing: rest of the sanitizer build"

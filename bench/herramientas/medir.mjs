@@ -4,7 +4,7 @@
 // and p99. Prints a table and writes build/bench/herramientas.json for the summary.
 // Run after `make site`: node bench/herramientas/medir.mjs
 import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
-import { abrir } from '../../site/e2e/navegador.mjs';
+import { abrirPagina } from '../../site/e2e/pagina.mjs';
 import { escribirClave } from '../../site/e2e/almacen.mjs';
 import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
@@ -54,7 +54,8 @@ const cuantiles = (v) => {
 const porGenerador = await semillas();
 const motorJs = await readFile(archivoJs);
 const motorWasm = await readFile(archivoWasm);
-const b = await abrir();
+// Every load measured from scratch, as before: nothing kept between loads.
+const b = await abrirPagina({ cache: false });
 const filas = [];
 try {
 	const p = b.pagina;

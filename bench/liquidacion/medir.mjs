@@ -2,13 +2,14 @@
 // and out, as the page makes it), the whole keystroke to updated total through the
 // page, and pdfLiquidacion generation. Run after `make site`: node bench/liquidacion/medir.mjs
 import { readFile } from 'node:fs/promises';
-import { abrir } from '../../site/e2e/navegador.mjs';
+import { abrirPagina } from '../../site/e2e/pagina.mjs';
 import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
 
 const motorJs = await readFile(archivoJs);
 const motorWasm = await readFile(archivoWasm);
 
-const b = await abrir();
+// Every load measured from scratch, as before: nothing kept between loads.
+const b = await abrirPagina({ cache: false });
 try {
 	const p = b.pagina;
 	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));

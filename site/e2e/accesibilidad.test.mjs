@@ -1,26 +1,18 @@
 // Every page in Chromium: axe finds nothing serious in either look, markup typed
 // into any text field stays text, and the main flows work from the keyboard.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { readFile } from 'node:fs/promises';
-import { abrir } from './navegador.mjs';
-import { paginaDocumento, sinGuiaNiCompartir } from './documento.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { paginaDocumento } from './documento.mjs';
 
 const HERRAMIENTAS = ['/proforma', '/recibo', '/carta', '/contrato', '/cobro', '/pagare', '/liquidacion', '/nomina', '/horas-extra', '/finiquito', '/calculadoras', '/precio', '/calendario', '/validador', '/caja', '/catalogo', '/qr', '/whatsapp', '/cv'];
 const RUTAS = ['/', '/historial', '/cifras', ...HERRAMIENTAS];
 
-let b;
-let p;
-let axe;
-
-before(async () => {
-	b = await abrir();
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-});
-after(() => b?.cerrar());
+const b = await paginaDeArchivo({ compartir: false });
+const p = b.pagina;
+const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 const url = (ruta) => `${b.url}${ruta === '/' ? '/' : `${ruta}/`}`;
@@ -135,7 +127,7 @@ async function tabularHasta(selector, texto = null) {
 
 test('teclado: recibo, validador, precio y QR se llenan y se usan solo con Tab, Enter, Espacio y flechas', async () => {
 	// A receipt filled and saved without the mouse.
-	const recibo = paginaDocumento(p, b.url, 'recibo', 'rendopak:recibos');
+	const recibo = paginaDocumento(b, 'recibo', 'rendopak:recibos');
 	await recibo.abrir();
 	for (const [campo, texto] of [['#rec-emisor', 'Tienda Ana'], ['#rec-recibi-de', 'Juan Pérez'], ['#rec-monto', '120'], ['#rec-concepto', 'Abono']]) {
 		await tabularHasta(campo);

@@ -1,20 +1,13 @@
 // The store in Chromium (IndexedDB): room for every list at its cap, damaged
 // values kept aside with a message, and values of the previous version moved over.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { clavesGuardadas, escribirClave, leerClave, leerTexto } from './almacen.mjs';
 import { datosLlenos, unoMas } from './datos-llenos.mjs';
 
-let b;
-let p;
-
-before(async () => {
-	b = await abrir();
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-	p = b.pagina;
-});
-after(async () => b?.cerrar());
+const b = await paginaDeArchivo();
+const p = b.pagina;
 
 const ejecutar = (cuerpo) => p.evaluate(`(async () => { ${cuerpo} })()`);
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');

@@ -1,16 +1,15 @@
 // The cash book in Chromium: adding with Enter and with the button, the month's
 // tiles and order, delete, the cleared month field, the PDF and the CSV read back,
 // a refused write that keeps the form, long concepts and both looks.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
-import { hoyLocal, sinGuiaNiCompartir } from './documento.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
+import { hoyLocal } from './documento.mjs';
 
 const CLAVE = 'rendopak:movimientos';
 const MESES = ['Enero', 'Febrero', 'Marzo', 'Abril', 'Mayo', 'Junio', 'Julio', 'Agosto', 'Septiembre', 'Octubre', 'Noviembre', 'Diciembre'];
@@ -25,20 +24,8 @@ const MARZO = [
 	mov('ingreso', '2026-03-02', 'Venta del día', 100, 'a')
 ];
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-caja-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
@@ -52,12 +39,7 @@ const pulsado = (nombre) => boton(nombre).getAttribute('aria-pressed');
 
 /** Opens the page on `movimientos` (null: none stored) and picks `mes` unless it is null. */
 async function abrirCaja({ movimientos = null, mes = '2026-03', ancho = 1280 } = {}) {
-	await p.setViewportSize({ width: ancho, height: 820 });
-	await p.goto(`${b.url}/caja/`);
-	await listo();
-	await escribirClave(p, CLAVE, movimientos && JSON.stringify(movimientos));
-	await p.reload();
-	await listo();
+	await b.ir('/caja/', { ancho, claves: { [CLAVE]: movimientos } });
 	if (mes !== null) await p.fill('#caja-mes', mes);
 }
 

@@ -1,26 +1,14 @@
 // The quick calculators in Chromium: the four tabs' worked sums as a person types
 // them, values kept across tabs, cleared fields, absurd amounts and the tour.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { recorrerGuia } from './guia.mjs';
 
-let b;
-let p;
+const b = await paginaDeArchivo();
+const p = b.pagina;
 
-before(async () => {
-	b = await abrir();
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-});
-
-beforeEach(async () => {
-	await p.goto(b.url + '/calculadoras/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+beforeEach(() => b.ir('/calculadoras/'));
 
 const pestana = (nombre) => p.getByRole('tab', { name: nombre, exact: true }).click();
 /** The shown tab's result rows as "concepto = monto". */

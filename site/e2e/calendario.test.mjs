@@ -4,30 +4,23 @@
 // request that never answers and a late answer for a year no longer selected.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const SERVICIO = /\/api\/v3\/PublicHolidays\/(\d+)\/EC$/;
 
-let b;
-let p;
+const b = await paginaDeArchivo({ serviceWorkers: 'block' });
+const p = b.pagina;
 /** How the stub answers each year: (ruta, anio) => Promise|void; missing years fail with 503. */
 let respuestas = {};
 const pendientes = [];
-
-before(async () => {
-	b = await abrir({ serviceWorkers: 'block' });
-	p = b.pagina;
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-	await b.contexto.route(SERVICIO, async (ruta) => {
-		const anio = SERVICIO.exec(ruta.request().url())[1];
-		const r = respuestas[anio];
-		if (r) return r(ruta, anio);
-		return ruta.fulfill({ status: 503, body: 'no' });
-	});
+await b.contexto.route(SERVICIO, async (ruta) => {
+	const anio = SERVICIO.exec(ruta.request().url())[1];
+	const r = respuestas[anio];
+	if (r) return r(ruta, anio);
+	return ruta.fulfill({ status: 503, body: 'no' });
 });
 after(async () => {
 	for (const r of pendientes) await r.abort().catch(() => {});
-	await b?.cerrar();
 });
 
 const json = (cuerpo) => (ruta) =>
@@ -36,8 +29,7 @@ const json = (cuerpo) => (ruta) =>
 // The page opens on the user's year: these tests read 2026 first.
 async function abrirCalendario() {
 	await p.clock.setFixedTime(new Date('2026-09-15T10:00:00-05:00'));
-	await p.goto(b.url + '/calendario/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+	await b.ir('/calendario/');
 }
 
 const cargando = () => p.locator('[data-prueba="cargando"]');

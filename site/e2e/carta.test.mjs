@@ -1,35 +1,19 @@
 // The resignation / notice letter in Chromium: the ready rule, the two kinds from
 // the engine, the last day, reason and thank-you paragraphs in the preview and the
 // PDF, one record per document, "Limpiar" and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde, sinGuiaNiCompartir } from './documento.mjs';
+import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde } from './documento.mjs';
 
 const FALTA = 'Pon tu nombre, el cargo y la empresa.';
 const ENTREGA = 'Quedo a disposición para coordinar la entrega de mis funciones y los trámites de salida correspondientes.';
 const GRACIAS = 'Agradezco la oportunidad y la confianza brindadas durante este tiempo.';
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-car-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'carta', 'rendopak:cartas');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'carta', 'rendopak:cartas');
 
 const parrafos = () => d.en('parrafos').locator('p').allInnerTexts();
 const tipo = () => p.locator('#car-tipo').innerText();

@@ -1,14 +1,12 @@
 // The price list in Chromium: the business shared with the quotation, products and
 // the preview against the form, the PDF read back, saving with one id and without
 // the logo, "Limpiar", a store that refuses, and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
 import { gif, imagenDePagina } from './imagenes.mjs';
 
@@ -17,34 +15,10 @@ const EMISOR = 'rendopak:emisor';
 const VISTA = '[data-guia="preview"]';
 const FALTA = 'Pon el nombre del negocio y al menos un producto con precio.';
 
-let b;
-let p;
-let carpeta;
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-cat-'));
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
-
-const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-
-async function abrirCatalogo(emisor = null) {
-	await p.goto(b.url + '/catalogo/');
-	await listo();
-	await escribirClave(p, CLAVE, null);
-	await escribirClave(p, EMISOR, emisor && JSON.stringify(emisor));
-	await p.reload();
-	await listo();
-}
+const abrirCatalogo = (emisor = null) => b.ir('/catalogo/', { claves: { [CLAVE]: null, [EMISOR]: emisor } });
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const registros = () => leerClave(p, CLAVE);

@@ -3,31 +3,17 @@
 // refusing a wrong value and then saving the year, pay statements on both sides
 // of New Year, a 2026 severance reprinted unchanged, the backup carrying the year, and
 // the calendar opening on the new year.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { clavesGuardadas, escribirClave, leerClave } from './almacen.mjs';
-import { sinGuiaNiCompartir } from './documento.mjs';
 
 const AVISO = 'Aún no tienes las cifras legales de 2027: se usan las de 2026.';
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir({ timezoneId: 'America/Guayaquil' });
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-cifras-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	await p.clock.setFixedTime(new Date('2027-01-02T09:00:00-05:00'));
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ timezoneId: 'America/Guayaquil', compartir: false });
+const { pagina: p, carpeta } = b;
+await p.clock.setFixedTime(new Date('2027-01-02T09:00:00-05:00'));
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const aviso = () => p.locator('[data-prueba="aviso-cifras"]');

@@ -1,15 +1,12 @@
 // The collection letter in Chromium: creditor from the profile, the ready rule, the
 // two tones from the engine, the due date, figures of one amount in the preview
 // and the PDF, one record per document, "Limpiar" and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde, sinGuiaNiCompartir } from './documento.mjs';
+import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde } from './documento.mjs';
 
 const FALTA = 'Pon quién cobra, el cliente y el monto.';
 const PERFIL = { nombre: 'Panadería La Espiga', ruc: '', direccion: '', telefono: '', email: '', logo: '' };
@@ -22,22 +19,9 @@ const FIRME = [
 	'De no recibir el pago en los próximos días, nos veremos en la necesidad de iniciar las gestiones de cobro que correspondan.'
 ];
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-cob-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'cobro', 'rendopak:cobros');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'cobro', 'rendopak:cobros');
 
 const parrafos = () => d.en('parrafos').locator('p').allInnerTexts();
 const tono = () => p.locator('#cob-tono').innerText();

@@ -1,33 +1,17 @@
 // The contracts page in Chromium: the ready rule, kinds and their fields from the
 // engine, values carried across kinds, the preview's text, the PDF read back,
 // one record per document, "Limpiar" and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde, sinGuiaNiCompartir } from './documento.mjs';
+import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde } from './documento.mjs';
 
 const FALTA = 'Pon el nombre de ambas partes.';
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-con-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'contrato', 'rendopak:contratos');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'contrato', 'rendopak:contratos');
 
 const tipo = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const elegido = () => p.locator('[data-guia="tipo"] button[aria-pressed="true"]').innerText();

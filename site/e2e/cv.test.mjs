@@ -1,14 +1,13 @@
 // The résumé in Chromium: ready rule, never-empty lists, the four layouts of the
 // preview (sections with content show, empty ones do not), project links, the PDF
 // and the .tex read back, one record per document, "Limpiar" and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { paginaDocumento, sinDesborde, sinGuiaNiCompartir, VISTA } from './documento.mjs';
+import { paginaDocumento, sinDesborde, VISTA } from './documento.mjs';
 
 const FALTA = 'Pon al menos tu nombre para descargar.';
 const ORDEN = ['perfil', 'experiencia', 'educacion', 'proyectos', 'publicaciones', 'habilidades', 'certificaciones', 'idiomas'];
@@ -20,22 +19,9 @@ const PLANTILLAS = [
 	['tecnica', 'Técnica']
 ];
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-cv-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'cv', 'rendopak:cv');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'cv', 'rendopak:cv');
 
 const salidas = () => Promise.all(SALIDAS.map((n) => d.boton(n).isEnabled()));
 const secciones = () =>

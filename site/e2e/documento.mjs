@@ -1,15 +1,15 @@
-// What the document-page tests share: opening a page on a given store, the action
+// What the document-page tests share: opening the page on a given store, the action
 // buttons, toasts, records as they land, a signature stroke, a downloaded PDF's text.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { leerClave } from './almacen.mjs';
 
 export const VISTA = '[data-guia="preview"]';
 export const SALIDAS = ['Descargar PDF', 'Compartir', 'Imprimir', 'Guardar'];
 
-export function paginaDocumento(p, url, ruta, clave) {
-	const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+export function paginaDocumento(b, ruta, clave) {
+	const p = b.pagina;
 	const registros = () => leerClave(p, clave);
 	const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 
@@ -19,16 +19,8 @@ export function paginaDocumento(p, url, ruta, clave) {
 		en: (prueba) => p.locator(`${VISTA} [data-prueba="${prueba}"]`),
 
 		/** Opens the page on `registros` and `emisor` (null: none stored). */
-		async abrir({ registros = null, emisor = null, ancho = 1280 } = {}) {
-			await p.setViewportSize({ width: ancho, height: 820 });
-			await p.goto(`${url}/${ruta}/`);
-			await listo();
-			await escribirClave(p, clave, registros && JSON.stringify(registros));
-			await escribirClave(p, 'rendopak:emisor', emisor && JSON.stringify(emisor));
-			// The page read the store when it opened: open it again.
-			await p.reload();
-			await listo();
-		},
+		abrir: ({ registros = null, emisor = null, ancho = 1280 } = {}) =>
+			b.ir(`/${ruta}/`, { ancho, claves: { [clave]: registros, 'rendopak:emisor': emisor } }),
 
 		/** Whether each output button is enabled, in the row's order. */
 		salidas: () => Promise.all(SALIDAS.map((n) => boton(n).isEnabled())),
@@ -87,12 +79,4 @@ export const imagenesPdf = (archivo) => execFileSync('pdfimages', ['-list', arch
 export async function sinDesborde(p, selector = `${VISTA} article`) {
 	const [scroll, cliente] = await p.locator(selector).evaluate((a) => [a.scrollWidth, a.clientWidth]);
 	assert.ok(scroll <= cliente, `la hoja desborda: ${scroll} > ${cliente}`);
-}
-
-/** Opens a tour-free browser context setup: the tour mark set and no share sheet. */
-export async function sinGuiaNiCompartir(contexto) {
-	await contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
 }

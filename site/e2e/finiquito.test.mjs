@@ -1,16 +1,15 @@
 // The settlement record in Chromium: amounts equal to the severance engine's
 // with no protection, the employer from the issuer profile, the PDF read back,
 // saving with one document id, clearing, the signature pads, contrast and the tour.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
 
 const CLAVE = 'rendopak:finiquitos';
@@ -18,25 +17,9 @@ const VISTA = '[data-guia="preview"]';
 const FALTA = 'Pon el trabajador, el sueldo y las dos fechas.';
 const PNG = 'data:image/png;base64,';
 
-let b;
-let p;
-let carpeta;
-let motor;
-
-before(async () => {
-	motor = await crearMotorNode();
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-fin-'));
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const motor = await crearMotorNode();
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
 /** The engine in Node, as the page calls it. */
 function llamar(nombre, ...args) {
@@ -48,16 +31,7 @@ function llamar(nombre, ...args) {
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 
 // Opens the page on an empty list, with `emisor` as the stored issuer (null: none).
-async function abrirActa(emisor = null, ancho = 1280) {
-	await p.setViewportSize({ width: ancho, height: 820 });
-	await p.goto(b.url + '/finiquito/');
-	await listo();
-	await escribirClave(p, CLAVE, null);
-	await escribirClave(p, 'rendopak:emisor', emisor && JSON.stringify(emisor));
-	// The page read the store when it opened: open it again.
-	await p.reload();
-	await listo();
-}
+const abrirActa = (emisor = null, ancho = 1280) => b.ir('/finiquito/', { ancho, claves: { [CLAVE]: null, 'rendopak:emisor': emisor } });
 
 beforeEach(() => abrirActa());
 

@@ -2,17 +2,15 @@
 // produced again, delete and undo, the empty state, the backup carried to another
 // browser profile, the confirmation before replacing lists, malformed files
 // refused with nothing changed, and the page in both looks and at 700 px.
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { clavesGuardadas, escribirClave, leerClave, leerTexto } from './almacen.mjs';
+import { abrirPagina, paginaDeArchivo } from './pagina.mjs';
+import { clavesGuardadas, leerClave, leerTexto } from './almacen.mjs';
 import { logoDePagina } from './datos-llenos.mjs';
-import { sinGuiaNiCompartir } from './documento.mjs';
 
 const EMISOR = { nombre: 'Tienda Ana', ruc: '1790012345001', direccion: 'Quito', telefono: '', email: '' };
 // Rates unlike today's: a pay statement saved with them reprints with them.
@@ -37,20 +35,8 @@ const ENCABEZADOS = ['Proformas', 'Recibos', 'Roles de pago', 'Liquidaciones', '
 const MOVIMIENTOS = [{ tipo: 'ingreso', fecha: '2026-06-01', concepto: 'Venta', monto: 25, id: 'm1' }];
 const RECIBO_2 = { ...REGISTROS['rendopak:recibos'][0], recibiDe: 'Segundo Pagador', id: 'r2' };
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-hist-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
 const listo = (pg = p) => pg.waitForFunction(() => document.documentElement.dataset.listo === '1');
 const boton = (nombre, pg = p) => pg.getByRole('button', { name: nombre, exact: true });
@@ -58,15 +44,7 @@ const tarjetas = (pg = p) => pg.locator('[data-prueba="tarjeta"]');
 const aviso = (texto, pg = p) => pg.locator('[data-sonner-toast]').filter({ hasText: texto });
 
 /** Opens the history on exactly `valores` (key → value; other keys emptied). */
-async function abrirCon(valores, { pg = p, ancho = 1280 } = {}) {
-	await pg.setViewportSize({ width: ancho, height: 820 });
-	await pg.goto(`${b.url}/historial/`);
-	await listo(pg);
-	for (const c of await clavesGuardadas(pg)) await escribirClave(pg, c, null);
-	for (const [c, v] of Object.entries(valores)) await escribirClave(pg, c, JSON.stringify(v));
-	await pg.reload();
-	await listo(pg);
-}
+const abrirCon = (valores, { pg = p, ancho = 1280 } = {}) => b.ir('/historial/', { pg, ancho, vaciar: true, claves: valores });
 
 const todos = () => Object.fromEntries(Object.entries(REGISTROS).map(([c, [r]]) => [c, [r]]));
 
@@ -184,7 +162,7 @@ test('el respaldo lleva todo a otro perfil (emisor con logo y caja), pero no los
 	await otra.saveAs(join(carpeta, 'otra.json'));
 	assert.deepEqual(JSON.parse(await readFile(join(carpeta, 'otra.json'), 'utf8')), respaldo);
 
-	const b2 = await abrir();
+	const b2 = await abrirPagina({ guiaVista: false });
 	try {
 		const q = b2.pagina;
 		await q.goto(`${b2.url}/historial/`);

@@ -1,13 +1,11 @@
 // The overtime calculator in Chromium: the live result, when the actions show,
 // the PDF read back, saving with one document id, clearing, odd input and the tour.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
 
 const CLAVE = 'rendopak:horas';
@@ -15,31 +13,10 @@ const RESULTADO = '[data-guia="resultado"]';
 const SIN_HORAS = 'Ingresa las horas para ver el cálculo.';
 const CAMPOS = ['#he-sueldo', '#he-diurnas', '#he-nocturnas', '#he-extraordinarias'];
 
-let b;
-let p;
-let carpeta;
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-he-'));
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
-
-beforeEach(async () => {
-	await p.goto(b.url + '/horas-extra/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-	await escribirClave(p, CLAVE, null);
-	await p.reload();
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+beforeEach(() => b.ir('/horas-extra/', { claves: { [CLAVE]: null } }));
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const registros = () => leerClave(p, CLAVE);

@@ -2,9 +2,9 @@
 // in Ecuador's zone: the band's day counts, the year end, the law's holidays
 // offline with their moved rest days, the continue link, the 19 cards, the FAQ's
 // structured data and a narrow window in both looks.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const SERVICIO = /\/api\/v3\/PublicHolidays\/(\d+)\/EC$/;
 const RUTAS = [
@@ -25,25 +25,17 @@ const FERIADOS = {
 	]
 };
 
-let b;
-let p;
+// Nothing leaves the machine: any outside request but the stubbed one fails.
+const b = await paginaDeArchivo({ serviceWorkers: 'block', timezoneId: 'America/Guayaquil' });
+const p = b.pagina;
 /** (ruta, anio) => Promise: how the stub answers; set per test. */
 let responder;
 let pedidos = [];
-
-before(async () => {
-	b = await abrir({ serviceWorkers: 'block', timezoneId: 'America/Guayaquil' });
-	p = b.pagina;
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-	// Nothing leaves the machine: any other outside request fails.
-	await b.contexto.route((u) => !u.href.startsWith(b.url), (r) => r.abort('internetdisconnected'));
-	await b.contexto.route(SERVICIO, async (ruta) => {
-		const anio = SERVICIO.exec(ruta.request().url())[1];
-		pedidos.push(anio);
-		return responder(ruta, anio);
-	});
+await b.contexto.route(SERVICIO, async (ruta) => {
+	const anio = SERVICIO.exec(ruta.request().url())[1];
+	pedidos.push(anio);
+	return responder(ruta, anio);
 });
-after(async () => b?.cerrar());
 
 const servir = (ruta, anio) =>
 	ruta.fulfill({
@@ -56,8 +48,7 @@ const servir = (ruta, anio) =>
 async function inicio(hora) {
 	pedidos = [];
 	if (hora) await p.clock.setFixedTime(new Date(hora));
-	await p.goto(b.url + '/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+	await b.ir('/');
 }
 
 const banda = () => p.locator('[data-prueba="banda-feriado"]');

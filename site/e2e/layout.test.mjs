@@ -1,29 +1,20 @@
 // The layout in the browser: header dropdowns, narrow menu, search, colour mode,
 // keyboard use, recents, the stand-alone not-found page and an accessibility audit.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { abrir } from './navegador.mjs';
+import { abrirPagina, paginaDeArchivo } from './pagina.mjs';
 
 const ACENTO_CLARO = 'rgb(180, 83, 9)';
 const ACENTO_OSCURO = 'rgb(234, 88, 12)';
 
-let b;
-before(async () => {
-	b = await abrir();
-	// The shell is under test here, not the first-visit tour of the tool pages it opens.
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-});
-after(async () => b?.cerrar());
+// The shell is under test here, not the first-visit tour of the tool pages it opens.
+const b = await paginaDeArchivo();
 
 const listo = (p) => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 
-async function ir(p, ruta, ancho = 1280) {
-	await p.setViewportSize({ width: ancho, height: 820 });
-	await p.goto(b.url + ruta);
-	await listo(p);
-}
+const ir = (p, ruta, ancho = 1280) => b.ir(ruta, { pg: p, ancho });
 
 const grupo = (p, nombre) => p.getByRole('button', { name: nombre, exact: true });
 const cabecera = (p) => p.getByRole('navigation', { name: 'Herramientas' });
@@ -333,7 +324,7 @@ test('la página de no encontrado va sin el layout', async () => {
 });
 
 test('el tema empieza claro aunque el sistema prefiera oscuro y sobrevive a la recarga', async () => {
-	const o = await abrir({ colorScheme: 'dark' });
+	const o = await abrirPagina({ colorScheme: 'dark', guiaVista: false });
 	try {
 		const p = o.pagina;
 		await p.goto(o.url + '/caja/');

@@ -1,44 +1,20 @@
 // The severance calculator in Chromium: live result, wrong dates, the three PDF
 // modes, saving with one document id, clearing, untrusted input and the tour texts.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 
 const CLAVE = 'rendopak:liquidaciones';
 const RESULTADO = '[data-guia="resultado"]';
 
-let b;
-let p;
-let carpeta;
+// No automatic tour over the form, and a web view that cannot share files.
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-liq-'));
-	// No automatic tour over the form, and a web view that cannot share files.
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
-
-beforeEach(async () => {
-	await p.goto(b.url + '/liquidacion/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-	await escribirClave(p, CLAVE, null);
-	// The page read the store when it opened: open it again on the empty list.
-	await p.reload();
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+beforeEach(() => b.ir('/liquidacion/', { claves: { [CLAVE]: null } }));
 
 async function llenar(sueldo = '482', ingreso = '2020-01-01', salida = '2025-01-01') {
 	await p.fill('#liq-sueldo', sueldo);

@@ -1,13 +1,11 @@
 // The payroll statement in Chromium: the live preview, the issuer's name, the
 // PDF read back, saving with one document id, clearing, odd input and the tour.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, after, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
 
 const CLAVE = 'rendopak:nominas';
@@ -15,36 +13,11 @@ const VISTA = '[data-guia="preview"]';
 const MESES = ['Enero', 'Febrero', 'Marzo', 'Abril', 'Mayo', 'Junio', 'Julio', 'Agosto', 'Septiembre', 'Octubre', 'Noviembre', 'Diciembre'];
 const FALTA = 'Pon el nombre del empleado y un sueldo mayor a cero.';
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-nom-'));
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
-
-const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
 // Opens the page on an empty list, with `emisor` as the stored issuer (null: none).
-async function abrirNomina(emisor = null) {
-	await p.goto(b.url + '/nomina/');
-	await listo();
-	await escribirClave(p, CLAVE, null);
-	await escribirClave(p, 'rendopak:emisor', emisor && JSON.stringify(emisor));
-	// The page read the store when it opened: open it again.
-	await p.reload();
-	await listo();
-}
+const abrirNomina = (emisor = null) => b.ir('/nomina/', { claves: { [CLAVE]: null, 'rendopak:emisor': emisor } });
 
 beforeEach(() => abrirNomina());
 

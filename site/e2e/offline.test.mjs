@@ -7,9 +7,8 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
-import { ARGS_CHROMIUM } from './navegador.mjs';
+import { ARGS_CHROMIUM, CHROMIUM, prepararContexto } from './pagina.mjs';
 import { CARPETA_SITIO, iniciarServidor } from './servidor.mjs';
-import { sinGuiaNiCompartir } from './documento.mjs';
 
 let carpeta;
 let servidor;
@@ -20,8 +19,8 @@ before(async () => {
 	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-offline-'));
 	await cp(CARPETA_SITIO, carpeta, { recursive: true });
 	original = await readFile(join(carpeta, 'sw.js'), 'utf8');
-	servidor = await iniciarServidor(carpeta);
-	navegador = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: ARGS_CHROMIUM });
+	servidor = await iniciarServidor(carpeta, { cache: false });
+	navegador = await chromium.launch({ executablePath: CHROMIUM, args: ARGS_CHROMIUM });
 });
 after(async () => {
 	await navegador?.close();
@@ -31,11 +30,11 @@ after(async () => {
 
 const listaDe = (fuente) => JSON.parse(fuente.match(/iniciarTrabajador\("[0-9a-f]+", (\[.*\])\);/)[1]);
 
-/** A fresh profile (own store and workers) on the test server. */
+/** A fresh profile (own store and workers) on the test server, in the one browser of this file. */
 async function contexto(t) {
 	const c = await navegador.newContext({ viewport: { width: 1280, height: 820 } });
 	t.after(() => c.close());
-	await sinGuiaNiCompartir(c);
+	await prepararContexto(c, { compartir: false });
 	return c;
 }
 

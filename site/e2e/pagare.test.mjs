@@ -1,37 +1,21 @@
 // The promissory note in Chromium: creditor from the profile, the number proposal
 // over what is stored, the body paragraphs, figures and words of one amount in the
 // preview and the PDF, one record per document, "Limpiar" and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde, sinGuiaNiCompartir } from './documento.mjs';
+import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde } from './documento.mjs';
 
 const FALTA = 'Pon el deudor, el acreedor y el monto.';
 const PERFIL = { nombre: 'Ferretería El Clavo', ruc: '', direccion: '', telefono: '', email: '', logo: '' };
 const MORA =
 	'En caso de mora, reconoceré además el máximo interés de mora permitido por la ley, así como los gastos judiciales y honorarios profesionales que ocasione su cobro.';
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-pag-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'pagare', 'rendopak:pagares');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'pagare', 'rendopak:pagares');
 
 const parrafos = () => d.en('parrafos').locator('p').allInnerTexts();
 

@@ -1,29 +1,19 @@
 // The sale-price page in Chromium: both modes, the VAT switch, the hint without a
 // cost, the visible note when a margin is capped, and absurd amounts.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const PISTA = 'Escribe el costo para ver el precio.';
 const AVISO = 'El margen sobre la venta no puede llegar al 100%: se calculó con 99.9%.';
 const MARKUP = 'El costo (lo que sumo encima)';
 const MARGEN = 'El precio (margen sobre venta)';
 
-let b;
-let p;
+// The page has no tour: nothing marks it as seen.
+const b = await paginaDeArchivo({ guiaVista: false });
+const p = b.pagina;
 
-before(async () => {
-	b = await abrir();
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-});
-
-beforeEach(async () => {
-	await p.goto(b.url + '/precio/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+beforeEach(() => b.ir('/precio/'));
 
 const modo = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const interruptor = () => p.getByRole('switch', { name: 'Mostrar precio con IVA (15%)' });

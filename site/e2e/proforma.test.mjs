@@ -2,14 +2,12 @@
 // the form, rows that add up to the subtotal everywhere, the PDF read back, the
 // issuer profile around saving, "Limpiar", the number proposal, logos of every
 // kind, a store that refuses, and the tour.
-import { test, before, after } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
-import { escribirClave, leerClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
+import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
 import { gif, imagenDePagina, medidas } from './imagenes.mjs';
 
@@ -18,36 +16,13 @@ const EMISOR = 'rendopak:emisor';
 const VISTA = '[data-guia="preview"]';
 const FALTA = 'Pon el nombre de tu negocio y al menos un ítem con precio.';
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-pro-'));
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		Object.defineProperty(Navigator.prototype, 'canShare', { value: () => false, configurable: true });
-	});
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
 
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 
 // Opens the page on `proformas` and `emisor` (null: none stored).
-async function abrirProforma({ proformas = null, emisor = null } = {}) {
-	await p.goto(b.url + '/proforma/');
-	await listo();
-	await escribirClave(p, CLAVE, proformas && JSON.stringify(proformas));
-	await escribirClave(p, EMISOR, emisor && JSON.stringify(emisor));
-	// The page read the store when it opened: open it again.
-	await p.reload();
-	await listo();
-}
+const abrirProforma = ({ proformas = null, emisor = null } = {}) => b.ir('/proforma/', { claves: { [CLAVE]: proformas, [EMISOR]: emisor } });
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const registros = () => leerClave(p, CLAVE);

@@ -1,35 +1,18 @@
 // The QR generator in Chromium: codes decoded back to their content, the PNG and
 // the poster (read back and decoded from its vector squares), kinds keeping
 // their values, and contents that give no code.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const CHAT = 'https://wa.me/';
 const VACIO = 'Llena los datos para ver tu QR.';
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir({ serviceWorkers: 'block' });
-	p = b.pagina;
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-qr-'));
-	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
-beforeEach(async () => {
-	await p.goto(b.url + '/qr/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+const b = await paginaDeArchivo({ serviceWorkers: 'block' });
+const { pagina: p, carpeta } = b;
+beforeEach(() => b.ir('/qr/'));
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
 const imagen = () => p.getByRole('img', { name: 'Código QR' });

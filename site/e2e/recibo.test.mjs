@@ -1,35 +1,19 @@
 // The receipt in Chromium: issuer from the profile, ready rule, the preview against
 // the form (figures and words of one amount), the PDF read back, one record per
 // document, "Limpiar", long texts, the signature and the tour.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
-import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde, sinGuiaNiCompartir } from './documento.mjs';
+import { hoyLocal, imagenesPdf, paginaDocumento, sinDesborde } from './documento.mjs';
 
 const FALTA = 'Completa el emisor, de quién recibes, el monto y el concepto.';
 const PERFIL = { nombre: 'Tienda Ana', ruc: '1790012345001', direccion: 'Av. Amazonas', telefono: '', email: '', logo: '' };
 
-let b;
-let p;
-let d;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-rec-'));
-	await sinGuiaNiCompartir(b.contexto);
-	p = b.pagina;
-	d = paginaDocumento(p, b.url, 'recibo', 'rendopak:recibos');
-});
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+const d = paginaDocumento(b, 'recibo', 'rendopak:recibos');
 
 async function llenar({ recibiDe = 'Juan Pérez', monto = '120', concepto = 'Arreglo de pantalla' } = {}) {
 	await p.fill('#rec-recibi-de', recibiDe);

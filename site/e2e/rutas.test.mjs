@@ -1,7 +1,7 @@
 // Every route opens directly and by in-page navigation, without reloads.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const RUTAS = [
 	'proforma', 'recibo', 'carta', 'contrato', 'cobro', 'pagare', 'liquidacion', 'nomina',
@@ -9,9 +9,7 @@ const RUTAS = [
 	'catalogo', 'qr', 'whatsapp', 'cv', 'historial', 'cifras'
 ];
 
-let b;
-before(async () => (b = await abrir()));
-after(async () => b?.cerrar());
+const b = await paginaDeArchivo({ guiaVista: false });
 
 test('el inicio pre-renderizado muestra el IVA leído del motor', async () => {
 	const res = await fetch(b.url + '/');

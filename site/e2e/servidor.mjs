@@ -1,5 +1,8 @@
 // Serves the built site on 127.0.0.1 the way the desktop host does: route
 // folders give their index.html, unknown paths a real 404 with /404.html.
+// Each answer carries a validator and asks to be checked again before reuse, so
+// the browser keeps the engine and the scripts compiled from one page load to the
+// next (a file rebuilt meanwhile is fetched anew); `{ cache: false }` leaves that out.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -22,13 +25,13 @@ export const CARPETA_SITIO = fileURLToPath(new URL('../build/', import.meta.url)
 async function archivo(ruta) {
 	try {
 		const s = await stat(ruta);
-		return s.isFile() ? ruta : null;
+		return s.isFile() ? { ruta, etiqueta: `"${s.size}-${s.mtimeMs}"` } : null;
 	} catch {
 		return null;
 	}
 }
 
-export async function iniciarServidor(raiz = CARPETA_SITIO) {
+export async function iniciarServidor(raiz = CARPETA_SITIO, { cache = true } = {}) {
 	const servidor = createServer(async (req, res) => {
 		const ruta = decodeURIComponent(new URL(req.url, 'http://x').pathname);
 		const limpia = normalize(ruta).replace(/^(\.\.[/\\])+/, '');
@@ -39,8 +42,18 @@ export async function iniciarServidor(raiz = CARPETA_SITIO) {
 			res.end(await readFile(join(raiz, '404.html')));
 			return;
 		}
-		res.writeHead(200, { 'content-type': TIPOS[extname(f)] ?? 'application/octet-stream' });
-		res.end(await readFile(f));
+		const cabeceras = { 'content-type': TIPOS[extname(f.ruta)] ?? 'application/octet-stream' };
+		if (cache) {
+			cabeceras.etag = f.etiqueta;
+			cabeceras['cache-control'] = 'no-cache';
+			if (req.headers['if-none-match'] === f.etiqueta) {
+				res.writeHead(304, cabeceras);
+				res.end();
+				return;
+			}
+		}
+		res.writeHead(200, cabeceras);
+		res.end(await readFile(f.ruta));
 	});
 	await new Promise((ok) => servidor.listen(0, '127.0.0.1', ok));
 	const { port } = servidor.address();

@@ -6,40 +6,26 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 import { clavesGuardadas, escribirClave, leerClave } from './almacen.mjs';
-import { paginaDocumento, sinGuiaNiCompartir, VISTA } from './documento.mjs';
+import { paginaDocumento, VISTA } from './documento.mjs';
 import { imagenDePagina } from './imagenes.mjs';
 
-let b;
-let p;
-let carpeta;
-
-before(async () => {
-	b = await abrir();
-	carpeta = await mkdtemp(join(tmpdir(), 'rendopak-teclado-'));
-	await sinGuiaNiCompartir(b.contexto);
-	await b.contexto.addInitScript(() => {
-		// Links opened by the page are noted instead of opened.
-		window.open = (url) => {
-			window.__abiertos = [...(window.__abiertos ?? []), String(url)];
-			return null;
-		};
-	});
-	await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
-	p = b.pagina;
-	// File pickers are caught from the start: turning that on as a picker opens races with it.
-	p.on('filechooser', () => {});
-	await p.goto(`${b.url}/`);
-	await listo();
+const b = await paginaDeArchivo({ compartir: false });
+const { pagina: p, carpeta } = b;
+await b.contexto.addInitScript(() => {
+	// Links opened by the page are noted instead of opened.
+	window.open = (url) => {
+		window.__abiertos = [...(window.__abiertos ?? []), String(url)];
+		return null;
+	};
 });
-after(async () => {
-	await b?.cerrar();
-	if (carpeta) await rm(carpeta, { recursive: true, force: true });
-});
+await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
+// File pickers are caught from the start: turning that on as a picker opens races with it.
+p.on('filechooser', () => {});
+before(() => b.ir('/'));
 
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 
@@ -429,7 +415,7 @@ const DOCUMENTOS = [
 
 for (const d of DOCUMENTOS) {
 	test(`teclado: /${d.ruta} se llena, descarga su PDF y se guarda sin el mouse`, async () => {
-		const doc = paginaDocumento(p, b.url, d.ruta, d.clave);
+		const doc = paginaDocumento(b, d.ruta, d.clave);
 		await abrirConTeclado(d.ruta, d.busqueda ?? d.ruta);
 		for (const s of d.pasos) await paso(s);
 		const [selector, esperado] = d.vista;

@@ -1,17 +1,14 @@
 // The guided tour on the severance page: starts by itself once on a fresh
 // profile, never again by itself, and again from the "Guía" button.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const ANCLAS = ['sueldo', 'motivo', 'fechas', 'detalles', 'resultado'];
 const BURBUJA = '.driver-popover.guia-rp';
 
-let b;
-before(async () => {
-	b = await abrir();
-});
-after(async () => b?.cerrar());
+// The tour is under test: not marked as seen.
+const b = await paginaDeArchivo({ guiaVista: false });
 
 async function burbuja(p) {
 	return p.evaluate((sel) => {

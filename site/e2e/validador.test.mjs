@@ -1,30 +1,20 @@
 // The cédula and RUC validator in Chromium: typing and pasting with dashes,
 // spaces and letters, the explained lines, the verdict, the ID-card imitation,
 // the SRI link on the RUC tab only and the field emptied on a tab change.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const CAMPO = '#val-numero';
 const VACIO = 'Empieza a escribir y te voy explicando cada parte.';
 const SRI = 'Abrir la consulta oficial del SRI';
 
-let b;
-let p;
+// The page has no tour: nothing marks it as seen.
+const b = await paginaDeArchivo({ guiaVista: false });
+await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write']);
+const p = b.pagina;
 
-before(async () => {
-	b = await abrir();
-	await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write']);
-	p = b.pagina;
-});
-after(async () => {
-	await b?.cerrar();
-});
-
-beforeEach(async () => {
-	await p.goto(b.url + '/validador/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-});
+beforeEach(() => b.ir('/validador/'));
 
 const pestana = (nombre) => p.getByRole('tab', { name: nombre, exact: true }).click();
 const en = (prueba) => p.locator(`[data-prueba="${prueba}"]`);

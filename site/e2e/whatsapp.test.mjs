@@ -1,41 +1,25 @@
 // The message templates in Chromium: the empty form word for word, values kept
 // across templates, the business name from the issuer profile, copying (and a
 // refused clipboard) and the chat links opened.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
-import { abrir } from './navegador.mjs';
-import { escribirClave } from './almacen.mjs';
+import { paginaDeArchivo } from './pagina.mjs';
 
 const VACIO =
 	'Hola …, le escribo de …. Le recuerdo amablemente que tiene un saldo pendiente de $… por …. ¿Lo podemos coordinar? Muchas gracias.';
 
-let b;
-let p;
-
-before(async () => {
-	b = await abrir({ serviceWorkers: 'block' });
-	p = b.pagina;
-	await b.contexto.addInitScript(() => {
-		localStorage.setItem('rendopak:tour-visto', '1');
-		// Links opened by the page are noted instead of opened.
-		window.open = (url) => {
-			window.__abiertos = [...(window.__abiertos ?? []), String(url)];
-			return null;
-		};
-	});
-	await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
+const b = await paginaDeArchivo({ serviceWorkers: 'block' });
+const p = b.pagina;
+await b.contexto.addInitScript(() => {
+	// Links opened by the page are noted instead of opened.
+	window.open = (url) => {
+		window.__abiertos = [...(window.__abiertos ?? []), String(url)];
+		return null;
+	};
 });
-after(async () => {
-	await b?.cerrar();
-});
+await b.contexto.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: b.url });
 
-async function abrirPagina(emisor = null) {
-	await p.goto(b.url + '/whatsapp/');
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-	await escribirClave(p, 'rendopak:emisor', emisor === null ? null : JSON.stringify(emisor));
-	await p.reload();
-	await p.waitForFunction(() => document.documentElement.dataset.listo === '1');
-}
+const abrirPagina = (emisor = null) => b.ir('/whatsapp/', { claves: { 'rendopak:emisor': emisor } });
 beforeEach(() => abrirPagina());
 
 const boton = (nombre) => p.getByRole('button', { name: nombre, exact: true });
