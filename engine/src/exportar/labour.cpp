@@ -17,6 +17,7 @@ void registrarLabour(Registro& r) {
   r.funcion("motivoEnTexto", motivoEnTexto);
   r.funcion("opcionesLiquidacion", opcionesLiquidacion);
   r.pdf("pdfLiquidacion", pdfLiquidacion);
+  r.funcion("liquidacionDeFiniquito", liquidacionDeFiniquito);
   r.funcion("textoActa", textoActa);
   r.pdf("pdfActaFiniquito", pdfActaFiniquito);
   r.funcion("fechaDelPeriodo", fechaDelPeriodo);

@@ -101,18 +101,7 @@ export function pdfLiquidacion(
 
 /** The severance inputs of a settlement record: its own fields and never a protection. */
 export function liquidacionDeFiniquito(f: DatosFiniquito): DatosLiquidacion {
-	return {
-		sueldo: f.sueldo,
-		fechaIngreso: f.fechaIngreso,
-		fechaSalida: f.fechaSalida,
-		motivo: f.motivo,
-		region: f.region,
-		proteccion: 'ninguna',
-		periodoPrueba: f.periodoPrueba,
-		decimosMensualizados: f.decimosMensualizados,
-		fondosMensualizados: f.fondosMensualizados,
-		diasVacacionesGozados: f.diasVacacionesGozados
-	};
+	return llamar<DatosLiquidacion>('liquidacionDeFiniquito', f);
 }
 
 /** The record's declaration paragraph. */
