@@ -67,6 +67,17 @@ TEST(Proforma, NumeroPropuestoSigueAlMayor) {
   }
 }
 
+TEST(Proforma, LineasDelEmisorSoloLasQueTienenTexto) {
+  const json lleno = {{"nombre", "Tienda"}, {"ruc", "1790012345001"}, {"direccion", "Av. Amazonas"}, {"telefono", "099"}, {"email", "a@b.ec"}};
+  EXPECT_EQ(llamar("lineasEmisor", json::array({lleno})),
+            (json{"RUC/CI: 1790012345001", "Av. Amazonas", "Tel: 099"}));
+  EXPECT_EQ(llamar("contactoEmisor", json::array({lleno})), (json{"099", "a@b.ec", "Av. Amazonas"}));
+  // Spaces alone are no line: the preview and the PDF leave them out alike.
+  const json blanco = {{"ruc", "  "}, {"direccion", ""}, {"telefono", " "}, {"email", "\t"}};
+  EXPECT_EQ(llamar("lineasEmisor", json::array({blanco})), json::array());
+  EXPECT_EQ(llamar("contactoEmisor", json::array({blanco})), json::array());
+}
+
 TEST(Proforma, MedidaDelLogo) {
   const auto ancho = rendopak::medidaLogo(300, 60);
   ASSERT_TRUE(ancho);

@@ -36,8 +36,7 @@ pdf::Documento pdfCatalogo(const DatosCatalogo& c) {
   {
     pdf::GuardaEstilo g(d);
     std::string contacto;
-    for (const std::string* s : {&c.emisor.telefono, &c.emisor.email, &c.emisor.direccion})
-      if (!s->empty()) contacto += (contacto.empty() ? "" : "   ") + *s;
+    for (const std::string& s : contactoEmisor(c.emisor)) contacto += (contacto.empty() ? "" : "   ") + s;
     d.tamano(9);
     // The date is typed text too: fitted, so it can neither leave the page nor squeeze the header to nothing.
     const std::string fecha = pdf::ajustarLinea(d, c.fecha, 60);

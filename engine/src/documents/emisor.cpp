@@ -51,4 +51,19 @@ std::string proponerNumero(std::string_view prefijo, const std::vector<std::stri
   return std::string(prefijo) + b;
 }
 
+std::vector<std::string> lineasEmisor(const EmisorDocumento& e) {
+  std::vector<std::string> lineas;
+  if (!recortar(e.ruc).empty()) lineas.push_back("RUC/CI: " + e.ruc);
+  if (!recortar(e.direccion).empty()) lineas.push_back(e.direccion);
+  if (!recortar(e.telefono).empty()) lineas.push_back("Tel: " + e.telefono);
+  return lineas;
+}
+
+std::vector<std::string> contactoEmisor(const EmisorDocumento& e) {
+  std::vector<std::string> contacto;
+  for (const std::string* s : {&e.telefono, &e.email, &e.direccion})
+    if (!recortar(*s).empty()) contacto.push_back(*s);
+  return contacto;
+}
+
 }  // namespace rendopak

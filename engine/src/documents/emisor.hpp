@@ -33,6 +33,13 @@ void campos(R& r, auto&& f) {
   f("logo", r.logo);
 }
 
+// The quotation's lines under the issuer's name: "RUC/CI: …", the address and
+// "Tel: …", each only when it holds more than spaces.
+std::vector<std::string> lineasEmisor(const EmisorDocumento& e);
+
+// The price list's contact: phone, e-mail and address, the ones that hold more than spaces.
+std::vector<std::string> contactoEmisor(const EmisorDocumento& e);
+
 // Millimetres of a logo of this many pixels: 30 wide, or 16 high when 30 wide
 // would be taller than that. Nothing for a side that is not positive.
 std::optional<std::pair<double, double>> medidaLogo(double anchoPx, double altoPx);

@@ -101,10 +101,7 @@ pdf::Documento pdfProforma(const DatosProforma& p, double tasaIva) {
     }
     d.tamano(9);
     d.colorTexto(90);
-    for (const std::string& linea : {p.emisor.ruc.empty() ? std::string() : "RUC/CI: " + p.emisor.ruc,
-                                     p.emisor.direccion,
-                                     p.emisor.telefono.empty() ? std::string() : "Tel: " + p.emisor.telefono}) {
-      if (linea.empty()) continue;
+    for (const std::string& linea : lineasEmisor(p.emisor)) {
       for (const auto& l : lineasHasta(d, linea, anchoIzquierda, 3)) {
         d.texto(l, 14, y);
         y += 4;

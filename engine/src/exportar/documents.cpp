@@ -18,8 +18,10 @@ namespace rendopak {
 void registrarDocumentos(Registro& r) {
   r.funcion("totalesProforma", totalesProforma);
   r.funcion("proponerNumero", proponerNumero);
+  r.funcion("lineasEmisor", lineasEmisor);
   r.pdf("pdfProforma", pdfProforma);
 
+  r.funcion("contactoEmisor", contactoEmisor);
   r.pdf("pdfCatalogo", pdfCatalogo);
 
   r.funcion("montoDocumento", montoDocumento);

@@ -50,6 +50,16 @@ export function proponerNumero(prefijo: string, usados: readonly string[]): stri
 	return llamar<string>('proponerNumero', prefijo, usados);
 }
 
+/** The quotation's lines under the issuer's name ("RUC/CI: …", address, "Tel: …"), the blank ones left out. */
+export function lineasEmisor(emisor: EmisorDocumento): string[] {
+	return llamar<string[]>('lineasEmisor', emisor);
+}
+
+/** The price list's contact (phone, e-mail, address), the blank ones left out. */
+export function contactoEmisor(emisor: EmisorDocumento): string[] {
+	return llamar<string[]>('contactoEmisor', emisor);
+}
+
 export function montoDocumento(monto: Numerico): MontoDocumento {
 	return llamar<MontoDocumento>('montoDocumento', monto);
 }
