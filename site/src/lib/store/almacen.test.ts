@@ -73,20 +73,6 @@ describe('listas', () => {
 		expect(lista[0].concepto).toBe('segundo');
 	});
 
-	test('cada guardado parte de lo que hay, aunque otro cambio haya pasado entre medio', async () => {
-		const a = await abrir();
-		const r = recibo('a', 'primero');
-		await a.guardarRegistro(CLAVE_RECIBOS, r, 100);
-		// Editing the saved object afterwards changes nothing stored.
-		r.concepto = 'cambiado';
-		await a.guardarRegistro(CLAVE_RECIBOS, recibo('b'), 100);
-		expect(a.listarRegistros(CLAVE_RECIBOS).map((x) => x.concepto)).toEqual(['pago', 'primero']);
-		await a.borrarRegistro(CLAVE_RECIBOS, 'a');
-		expect(await a.importarRespaldo(JSON.stringify({ [CLAVE_RECIBOS]: [recibo('z'), recibo('b')] }))).toBe(true);
-		await a.guardarRegistro(CLAVE_RECIBOS, recibo('c'), 100);
-		expect(ids(a, CLAVE_RECIBOS)).toEqual(['c', 'z', 'b']);
-	});
-
 	test('un id vacío nunca reemplaza a otro registro', async () => {
 		const a = await abrir();
 		await a.guardarRegistro(CLAVE_RECIBOS, recibo(''), 100);

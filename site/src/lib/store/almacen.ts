@@ -279,8 +279,6 @@ export class Almacen {
 	readonly #valores = new Map<ClaveRespaldo, string>();
 	/** Keys whose damaged value could not be moved aside: never overwritten by a change. */
 	readonly #bloqueadas = new Set<ClaveRespaldo>();
-	/** Each list as this store last wrote it, parsed; never handed out, so no caller can change it. */
-	readonly #escritas = new Map<ClaveRespaldo, { texto: string; lista: unknown[] }>();
 	#apertura: Promise<Apertura> | null = null;
 	#abierto: Apertura | null = null;
 	#cola: Promise<unknown> = Promise.resolve();
@@ -459,22 +457,14 @@ export class Almacen {
 	 */
 	guardarRegistro<K extends ClaveLista>(clave: K, registro: RegistrosPorClave[K], tope: number): Promise<Resultado> {
 		return this.#enOrden(async () => {
-			// A cash book of years is megabytes of text: the list this store wrote last is reused, not parsed again.
-			const previa = this.#escritas.get(clave);
-			const lista: unknown[] =
-				previa && previa.texto === this.#valores.get(clave) ? [...previa.lista] : [...this.listarRegistros(clave)];
+			const lista: unknown[] = [...this.listarRegistros(clave)];
 			const id = (registro as { id?: unknown }).id;
 			if (typeof id === 'string' && id !== '') {
 				const i = lista.findIndex((r) => idDe(r) === id);
 				if (i >= 0) lista.splice(i, 1);
 			}
-			// A copy: the caller may go on editing its object, the kept list must stay what was written.
-			lista.unshift(JSON.parse(JSON.stringify(registro)));
-			const nueva = lista.slice(0, tope);
-			const texto = JSON.stringify(nueva);
-			const r = await this.#escribir({ [clave]: texto });
-			if (r.ok) this.#escritas.set(clave, { texto, lista: nueva });
-			return r;
+			lista.unshift(registro);
+			return this.#escribir({ [clave]: JSON.stringify(lista.slice(0, tope)) });
 		});
 	}
 

@@ -27,11 +27,6 @@ async function codificador() {
 	return m.default ?? m;
 }
 
-/** Loads the encoder ahead, so the first character typed draws at once. */
-export function prepararCodificador(): void {
-	codificador().catch(() => {});
-}
-
 /**
  * Encodes the text into its module matrix; throws when the encoder cannot (too long
  * for a code). Only the matrix: making the PNG on every keystroke kept typing slow.
