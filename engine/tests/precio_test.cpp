@@ -5,23 +5,13 @@
 #include <cmath>
 
 #include "registro.hpp"
+#include "resultado_util.hpp"
 
 using rendopak::json;
-using rendopak::llamar;
+using prueba_resultado::llamarCon;
+using prueba_resultado::sinValoresRaros;
 
 namespace {
-
-json llamarCon(const char* nombre, json args) { return llamar(nombre, args); }
-
-// No figure of a result may be non-finite or −0.
-void sinValoresRaros(const json& r) {
-  for (const auto& [k, v] : r.items()) {
-    if (!v.is_number()) continue;
-    const double x = v.get<double>();
-    EXPECT_TRUE(std::isfinite(x)) << k;
-    EXPECT_FALSE(x == 0 && std::signbit(x)) << k;
-  }
-}
 
 TEST(Precio, MarkupYMargen) {
   EXPECT_EQ(llamarCon("precioVenta", {10, 30, "markup", 15}),

@@ -1,0 +1,26 @@
+// Checks shared by the tests of tools whose results are plain figures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "registro.hpp"
+
+namespace prueba_resultado {
+
+using rendopak::json;
+
+inline json llamarCon(const char* nombre, json args) { return rendopak::llamar(nombre, args); }
+
+// No figure of a result may be non-finite or −0.
+inline void sinValoresRaros(const json& r) {
+  for (const auto& [k, v] : r.items()) {
+    if (!v.is_number()) continue;
+    const double x = v.get<double>();
+    EXPECT_TRUE(std::isfinite(x)) << k;
+    EXPECT_FALSE(x == 0 && std::signbit(x)) << k;
+  }
+}
+
+}  // namespace prueba_resultado
