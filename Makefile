@@ -14,7 +14,7 @@ export NODE_PATH := /usr/share/nodejs
 APT_PACKAGES := build-essential cmake pkg-config clang libclang-rt-14-dev \
   nlohmann-json3-dev libstb-dev libbrotli-dev brotli googletest libgtest-dev libgmock-dev libbenchmark-dev \
   emscripten fonts-urw-base35 libgtk-4-dev libwebkitgtk-6.0-dev webkit2gtk-driver \
-  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon lintian \
+  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon lintian appstream \
   zbar-tools texlive-latex-recommended texlive-latex-extra
 
 WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js
@@ -23,8 +23,9 @@ WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js
 ESQUEMA_TS := site/src/lib/engine/registros.generados.ts
 SITE_OUT := site/build
 HOST_BIN := $(BUILD)/host/rendopak
+WEB_OUT  := $(BUILD)/web
 
-.PHONY: deps run build engine engine-native engine-wasm esquema site host test bench fuzz install deb clean
+.PHONY: deps run build engine engine-native engine-wasm esquema site web host test bench fuzz install deb clean
 
 deps: $(BUILD)/.apt-ok site/node_modules/.ok
 
@@ -65,6 +66,10 @@ esquema: engine-native
 site: engine-wasm esquema
 	flock $(BUILD)/.site.lock bash -c 'cd site && npm run build'
 
+# The browser build for a static HTTPS host, in one folder (see README).
+web: site
+	flock $(BUILD)/.site.lock bash -c 'cd site && node scripts/web.mjs $(WEB_OUT)'
+
 host: site
 	cmake -S host -B $(BUILD)/host -DCMAKE_BUILD_TYPE=Release -DRENDOPAK_SITE_DIR=$(ROOT)/$(SITE_OUT) >/dev/null
 	cmake --build $(BUILD)/host -j $(JOBS)
@@ -72,7 +77,7 @@ host: site
 run: build
 	$(HOST_BIN)
 
-test: build
+test: build web
 	bash scripts/run-tests.sh
 
 bench: build
@@ -88,10 +93,18 @@ fuzz: deps
 	$(BUILD)/fuzz/fuzz_registro $(if $(FUZZ_RUNS),-runs=$(FUZZ_RUNS) -max_len=4096,-max_total_time=$(FUZZ_SECONDS)) \
 	  -timeout=30 -print_final_stats=1 -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus engine/fuzz/semillas
 
+# The release the software centres show: VERSION, dated by the commit that set it.
+VERSION       := $(shell head -n1 VERSION)
+FECHA_VERSION := $(shell d=$$(git log -1 --format=%cs -- VERSION 2>/dev/null); echo $${d:-$$(date -u +%F)})
+
 # What an installation holds, under the prefix given: `install` and `deb` share it.
 define instalar_en
 	install -Dm755 $(HOST_BIN) $(1)/bin/rendopak
 	install -Dm644 host/data/com.velmora.rendopak.desktop $(1)/share/applications/com.velmora.rendopak.desktop
+	install -d $(1)/share/metainfo
+	sed -e 's/@VERSION@/$(VERSION)/' -e 's/@FECHA@/$(FECHA_VERSION)/' host/data/com.velmora.rendopak.metainfo.xml \
+	  >$(1)/share/metainfo/com.velmora.rendopak.metainfo.xml
+	chmod 644 $(1)/share/metainfo/com.velmora.rendopak.metainfo.xml
 	for s in 16 24 32 48 64 256; do \
 	  install -Dm644 $(BUILD)/host/icons/$${s}x$${s}/com.velmora.rendopak.png \
 	    $(1)/share/icons/hicolor/$${s}x$${s}/apps/com.velmora.rendopak.png; done

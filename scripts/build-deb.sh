@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Turns the tree `make deb` installed under build/deb/raiz (what `make install PREFIX=/usr` installs)
 # into build/rendopak_VERSION_ARCH.deb: stripped binary, manual page, copyright and changelog,
-# dependencies read from the libraries the binary links (dpkg-shlibdeps); then lintian checks it.
+# dependencies read from the libraries the binary links (dpkg-shlibdeps); then appstreamcli checks
+# the software-centre entry against the tree and lintian checks the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -61,6 +62,11 @@ rm -f "$DEB"
 dpkg-deb --root-owner-group -Zxz --build "$RAIZ" "$DEB" >/dev/null
 echo "$DEB"
 dpkg-deb --info "$DEB" | sed -n '/Package:/,$p'
+
+# The entry alone, then with the menu entry it launches; a warning fails as an error does.
+echo "== appstreamcli"
+appstreamcli validate --no-net "$RAIZ/usr/share/metainfo/com.velmora.rendopak.metainfo.xml"
+appstreamcli validate-tree --no-net "$RAIZ"
 
 echo "== lintian"
 lintian --info --display-info --fail-on error,warning "$DEB"

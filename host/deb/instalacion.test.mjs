@@ -13,6 +13,7 @@ const version = readFileSync(join(raiz, 'VERSION'), 'utf8').split('\n')[0].trim(
 const arch = execFileSync('dpkg', ['--print-architecture'], { encoding: 'utf8' }).trim();
 const DEB = join(raiz, `build/rendopak_${version}_${arch}.deb`);
 const ENTRADA = '/usr/share/applications/com.velmora.rendopak.desktop';
+const METAINFO = '/usr/share/metainfo/com.velmora.rendopak.metainfo.xml';
 const TAMANOS = [16, 24, 32, 48, 64, 256];
 
 const correr = (cmd, args) =>
@@ -65,8 +66,11 @@ test('el paquete se instala con apt, abre desde su entrada, guarda y se quita si
     // The search for leftovers sees what the package put in place.
     assert.ok(restos().includes('/usr/bin/rendopak'));
     archivos = correr('dpkg-query', ['-L', 'rendopak']).split('\n').filter((f) => f && existsSync(f) && statSync(f).isFile());
-    for (const f of ['/usr/bin/rendopak', ENTRADA, ...TAMANOS.map((s) => `/usr/share/icons/hicolor/${s}x${s}/apps/com.velmora.rendopak.png`)])
+    for (const f of ['/usr/bin/rendopak', ENTRADA, METAINFO, ...TAMANOS.map((s) => `/usr/share/icons/hicolor/${s}x${s}/apps/com.velmora.rendopak.png`)])
       assert.ok(archivos.includes(f), `el paquete no instala ${f}`);
+
+    // Software centres read the release from the installed entry.
+    assert.match(readFileSync(METAINFO, 'utf8'), new RegExp(`<release version="${version.replaceAll('.', '\\.')}" date="\\d{4}-\\d{2}-\\d{2}"/>`));
 
     const { ruta, args } = ordenDeLaEntrada();
     assert.equal(ruta, '/usr/bin/rendopak');

@@ -21,6 +21,8 @@ const TIPOS = {
 };
 
 export const CARPETA_SITIO = fileURLToPath(new URL('../build/', import.meta.url));
+/** The browser build as published (`make web`). */
+export const CARPETA_WEB = fileURLToPath(new URL('../../build/web/', import.meta.url));
 
 async function archivo(ruta) {
 	try {
