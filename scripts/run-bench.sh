@@ -7,6 +7,8 @@ rm -rf build/bench && mkdir -p build/bench
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "== engine, native (Google Benchmark)"
+# Not part of the everyday build.
+flock build/.native.lock cmake --build build/native -j "$(nproc)" --target engine_bench || true
 if [ -x build/native/engine_bench ]; then
   build/native/engine_bench --benchmark_min_time=0.2
 else
