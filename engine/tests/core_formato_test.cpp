@@ -231,6 +231,18 @@ TEST(DineroPantalla, EstiloEcuatoriano) {
   for (const auto& c : casos) EXPECT_EQ(dineroPantalla(c.x), c.esperado) << c.x;
 }
 
+TEST(TamanoDatos, KilobytesEnterosYUnDecimalDesdeElMegabyte) {
+  const struct {
+    double bytes;
+    const char* esperado;
+  } casos[] = {
+      {0, "0 KB"}, {1, "1 KB"}, {1535, "1 KB"}, {1536, "2 KB"}, {524288, "512 KB"}, {1048063, "1023 KB"},
+      {1048064, "1,0 MB"}, {1258291.2, "1,2 MB"}, {1073689395, "1023,9 MB"}, {1073689824, "1,0 GB"},
+      {1024.0 * 1024 * 1024 * 3.44, "3,4 GB"}, {-5, "0 KB"}, {kNaN, "0 KB"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(tamanoDatos(c.bytes), c.esperado) << c.bytes;
+}
+
 TEST(FechaLarga, FechasYTextosMalFormados) {
   const struct {
     const char* texto;

@@ -1,5 +1,6 @@
 #include "core/formato.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -199,6 +200,23 @@ std::string dineroPantalla(double x) {
     grupos += c.entero[i];
   }
   return std::string("$") + (c.negativo ? "-" : "") + grupos + "," + c.decimales;
+}
+
+std::string tamanoDatos(double bytes) {
+  if (!std::isfinite(bytes) || bytes < 0) bytes = 0;
+  constexpr double KB = 1024, MB = KB * 1024, GB = MB * 1024;
+  char buf[64];
+  if (bytes < MB - KB / 2) {
+    const double kb = bytes > 0 ? std::max(1.0, std::round(bytes / KB)) : 0;
+    std::snprintf(buf, sizeof buf, "%.0f KB", kb);
+    return buf;
+  }
+  // One decimal: a size that rounds up to the next unit is shown in it ("1,0 GB", never "1024,0 MB").
+  const bool gigas = std::round(bytes / MB * 10) / 10 >= 1024;
+  std::snprintf(buf, sizeof buf, "%.1f %s", bytes / (gigas ? GB : MB), gigas ? "GB" : "MB");
+  std::string s(buf);
+  s[s.find('.')] = ',';
+  return s;
 }
 
 std::string periodoMes(double anio, double mes) {

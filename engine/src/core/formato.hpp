@@ -35,6 +35,11 @@ std::string dinero(double x);
 // On-screen style: "$1.234,50", "$0,00", "$-0,50"; same rounding as dinero.
 std::string dineroPantalla(double x);
 
+// The room stored data takes, as screens show it: "0 KB", "12 KB" (whole kilobytes, any
+// non-empty size at least 1 KB), "1,2 MB", "3,4 GB" (one decimal), counting 1024 per step.
+// Negative or non-finite reads as 0.
+std::string tamanoDatos(double bytes);
+
 // "Julio 2026"; "" when the month is not 1..12 or the year not 1..9999 (whole numbers).
 std::string periodoMes(double anio, double mes);
 

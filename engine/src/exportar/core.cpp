@@ -18,6 +18,7 @@ void registrarCore(Registro& r) {
   r.funcion("fechaLarga", fechaLarga);
   r.funcion("dinero", dinero);
   r.funcion("dineroPantalla", dineroPantalla);
+  r.funcion("tamanoDatos", tamanoDatos);
   r.funcion("periodoMes", periodoMes);
   r.funcion("nombresMes", nombresMes);
   r.funcion("nombresMesTitulo", nombresMesTitulo);

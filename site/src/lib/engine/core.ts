@@ -105,6 +105,11 @@ export function dineroPantalla(x: Numerico): string {
 	return llamar<string>('dineroPantalla', x);
 }
 
+/** Room taken by stored data: "0 KB", "12 KB", "1,2 MB", "3,4 GB". */
+export function tamanoDatos(bytes: number): string {
+	return llamar<string>('tamanoDatos', bytes);
+}
+
 /** "Julio 2026" for (2026, 7); "" for a month outside 1..12. */
 export function periodoMes(anio: number, mes: number): string {
 	return llamar<string>('periodoMes', anio, mes);
