@@ -31,6 +31,7 @@ TEST(RegistroCore, NombresYArgumentosDocumentados) {
       {"dinero", {1234.5}, "$ 1234.50"},
       {"dinero", {"12,5"}, "$ 0.00"},
       {"dineroPantalla", {-0.5}, "$-0,50"},
+      {"tamanoDatos", {"1536"}, "2 KB"},
       {"periodoMes", {2026, 7}, "Julio 2026"},
       {"periodoMes", {"2026", "12"}, "Diciembre 2026"},
       {"nombresMes", json::array(), json::array({"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
@@ -52,7 +53,7 @@ bool todoFinito(const json& j) {
 TEST(RegistroCore, CualquierJsonDaUnResultado) {
   const std::vector<std::string> nombres = {"tasasLegales", "redondear2",     "aNumero",    "numeroCorto",
                                             "montoEnLetras", "fechaLarga",     "dinero",     "dineroPantalla",
-                                            "periodoMes",   "nombresMes",     "nombresMesTitulo"};
+                                            "periodoMes",   "nombresMes",     "nombresMesTitulo", "tamanoDatos"};
   const std::vector<json> raros = {
       nullptr, true, -1, 1e308, -1e308, 18446744073709551615ull, "", "1e400", "\xff\xfe", "2026-02-30",
       json::array(), json::object(), json::array({json::array({1})}), json{{"a", {1, 2}}}, std::string(10000, '9'),

@@ -205,7 +205,7 @@ std::string dineroPantalla(double x) {
 std::string tamanoDatos(double bytes) {
   if (!std::isfinite(bytes) || bytes < 0) bytes = 0;
   constexpr double KB = 1024, MB = KB * 1024, GB = MB * 1024;
-  char buf[64];
+  char buf[400];  // the largest double in gigabytes has 299 digits
   if (bytes < MB - KB / 2) {
     const double kb = bytes > 0 ? std::max(1.0, std::round(bytes / KB)) : 0;
     std::snprintf(buf, sizeof buf, "%.0f KB", kb);
