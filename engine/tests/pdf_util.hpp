@@ -76,30 +76,35 @@ inline std::string textoExtraido(const std::string& bytes) {
   return ejecutar("pdftotext -enc UTF-8 -raw " + guardar(bytes) + " -").texto;
 }
 
-// One word as pdftotext -bbox sees it, in millimetres from the top-left.
+// One word as pdftotext -bbox sees it, in millimetres from the top-left, with its page's size.
 struct Palabra {
   int pagina;
   double x1, y1, x2, y2;
   std::string texto;
+  double anchoPagina = 210, altoPagina = 297;
 };
 
 inline std::vector<Palabra> palabras(const std::string& bytes) {
   const std::string html = ejecutar("pdftotext -enc UTF-8 -bbox " + guardar(bytes) + " -").texto;
   std::vector<Palabra> v;
   int pagina = 0;
-  const std::regex re(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  double ancho = 0, alto = 0;
+  const std::regex re(
+      R"re(<page width="([\d.]+)" height="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), re); it != std::sregex_iterator(); ++it) {
     const auto& m = *it;
-    if (m.str(0) == "<page ") {
+    if (m[1].matched) {
       ++pagina;
+      ancho = std::stod(m.str(1)) / kPt;
+      alto = std::stod(m.str(2)) / kPt;
       continue;
     }
-    std::string t = m.str(5);
+    std::string t = m.str(7);
     for (auto [ent, c] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}}) {
       for (std::size_t p; (p = t.find(ent)) != std::string::npos;) t.replace(p, std::string(ent).size(), c);
     }
-    v.push_back({pagina, std::stod(m.str(1)) / kPt, std::stod(m.str(2)) / kPt, std::stod(m.str(3)) / kPt,
-                 std::stod(m.str(4)) / kPt, t});
+    v.push_back({pagina, std::stod(m.str(3)) / kPt, std::stod(m.str(4)) / kPt, std::stod(m.str(5)) / kPt,
+                 std::stod(m.str(6)) / kPt, t, ancho, alto});
   }
   return v;
 }
@@ -236,8 +241,10 @@ inline void comprobar(const std::vector<Palabra>& ps, const std::vector<Lugar>& 
   }
 }
 
-// What a page must never show: a word outside the printable area (8 mm in from
-// the sides, 5 mm from the bottom, where the footers stand) or a word over another. One line per fault, "" when none.
+// What a page must never show: a word outside the printable area (on A4 8 mm in
+// from the sides and 5 mm from the bottom, where the footers stand; on a till roll
+// 3 mm in from the sides, the printers' own margin) or a word over another. One
+// line per fault, "" when none.
 inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
   std::string r;
   const auto nombre = [](const Palabra& p) {
@@ -247,7 +254,10 @@ inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
   };
   for (std::size_t i = 0; i < ps.size(); ++i) {
     const Palabra& a = ps[i];
-    if (a.x1 < 8 || a.x2 > 202 || a.y1 < 0 || a.y2 > 292) r += "fuera: " + nombre(a) + "\n";
+    const bool a4 = a.anchoPagina > 200;
+    const double lado = a4 ? 8 : 3, fondo = a4 ? 5 : 0;
+    if (a.x1 < lado || a.x2 > a.anchoPagina - lado || a.y1 < 0 || a.y2 > a.altoPagina - fondo)
+      r += "fuera: " + nombre(a) + "\n";
     for (std::size_t j = i + 1; j < ps.size(); ++j) {
       const Palabra& b = ps[j];
       // Boxes of one line touch at most; 0.2 mm absorbs rounding.

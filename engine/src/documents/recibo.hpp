@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/json_util.hpp"
+#include "core/opcion.hpp"
 #include "pdf/documento.hpp"
 
 namespace rendopak {
@@ -30,6 +32,13 @@ void campos(R& r, auto&& f) {
 
 std::string fraseRecibo(const DatosRecibo& r);
 std::string conceptoRecibo(const DatosRecibo& r);
-pdf::Documento pdfRecibo(const DatosRecibo& r);
+// The concept of a receipt made from a quotation: "Pago de la proforma P-0102".
+std::string conceptoPagoProforma(const std::string& numeroProforma);
+
+// The paper a receipt prints on: A4, or a till roll 80 or 58 mm wide.
+std::vector<Opcion> formatosRecibo();
+// On a roll the page is the roll's width and as tall as the receipt; an unknown
+// format is A4.
+pdf::Documento pdfRecibo(const DatosRecibo& r, const std::string& formato);
 
 }  // namespace rendopak

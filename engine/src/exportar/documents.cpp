@@ -29,6 +29,8 @@ void registrarDocumentos(Registro& r) {
 
   r.funcion("fraseRecibo", fraseRecibo);
   r.funcion("conceptoRecibo", conceptoRecibo);
+  r.funcion("conceptoPagoProforma", conceptoPagoProforma);
+  r.funcion("formatosRecibo", formatosRecibo);
   r.pdf("pdfRecibo", pdfRecibo);
 
   r.funcion("tituloCobro", tituloCobro);

@@ -34,6 +34,7 @@ struct Documento::Estado {
   double tamano = 16;
   double grosor = 0.200025;
   bool imprimir = false;
+  Hoja hoja;
   bool fuentesUsadas[3] = {false, false, false};
   std::vector<Imagen> imagenes;
   std::map<std::string, std::size_t, std::less<>> indiceImagen;
@@ -322,8 +323,12 @@ void Documento::paginaActual(int n) {
 
 void Documento::imprimirAlAbrir() { e_->imprimir = true; }
 
+void Documento::tamanoPagina(double anchoMm, double altoMm) {
+  if (std::isfinite(anchoMm) && std::isfinite(altoMm) && anchoMm > 0 && altoMm > 0) e_->hoja = {anchoMm, altoMm};
+}
+
 std::string Documento::bytes() const {
-  return escribirArchivo(e_->paginas, e_->imagenes, e_->fuentesUsadas, e_->imprimir);
+  return escribirArchivo(e_->paginas, e_->imagenes, e_->fuentesUsadas, e_->imprimir, e_->hoja);
 }
 
 }  // namespace rendopak::pdf

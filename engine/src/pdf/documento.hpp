@@ -1,4 +1,4 @@
-// A small PDF writer: A4 portrait in millimetres from the top-left corner,
+// A small PDF writer: A4 portrait (or a size of the document's own) in millimetres from the top-left corner,
 // Helvetica (normal, bold, oblique) in WinAnsi encoding, deterministic output.
 #pragma once
 
@@ -81,6 +81,10 @@ class Documento {
 
   // Asks the viewer to open the print dialog when it opens the file.
   void imprimirAlAbrir();
+
+  // Every page's size in mm (A4 until set). Coordinates stay from the top-left, so
+  // a page as tall as its content can be sized after it is drawn.
+  void tamanoPagina(double anchoMm, double altoMm);
 
   // The finished file. Same input, same bytes.
   std::string bytes() const;

@@ -5,6 +5,7 @@
 
 #include "pdf/deflate.hpp"
 #include "pdf/fuente.hpp"
+#include "pdf/unidades.hpp"
 
 namespace rendopak::pdf {
 
@@ -51,7 +52,7 @@ void cadena(std::string& s, std::string_view bytes) {
 }
 
 std::string escribirArchivo(const std::vector<Pagina>& paginas, const std::vector<Imagen>& imagenes,
-                            const bool (&fuentesUsadas)[3], bool imprimir) {
+                            const bool (&fuentesUsadas)[3], bool imprimir, Hoja hoja) {
   // Object numbers: 1 catalog, 2 page tree, 3 resources; then fonts, images, per
   // page its contents, links and the page itself, and the print action.
   std::vector<std::string> objetos(3);
@@ -109,13 +110,17 @@ std::string escribirArchivo(const std::vector<Pagina>& paginas, const std::vecto
   if (!xobjetos.empty()) objetos[2] += "/XObject <<" + xobjetos + ">>";
   objetos[2] += ">>";
 
+  // Drawing placed y from the top of an A4 page: another height moves it by the difference.
+  const double desplazamiento = (hoja.alto - kAltoMm) * kPt;
+  const bool desplazar = std::abs(desplazamiento) >= 0.005;
   std::string hijos;
   for (const Pagina& p : paginas) {
-    const int contenido = nuevo(flujo("", p.contenido, true));
+    const int contenido =
+        nuevo(flujo("", desplazar ? "1 0 0 1 0 " + num(desplazamiento) + " cm\n" + p.contenido : p.contenido, true));
     std::string anotaciones;
     for (const Enlace& l : p.enlaces) {
-      std::string a = "<</Type /Annot /Subtype /Link /Rect [" + num(l.x1) + ' ' + num(l.y1) + ' ' + num(l.x2) + ' ' +
-                      num(l.y2) + "] /Border [0 0 0] /A <</S /URI /URI ";
+      std::string a = "<</Type /Annot /Subtype /Link /Rect [" + num(l.x1) + ' ' + num(l.y1 + desplazamiento) + ' ' +
+                      num(l.x2) + ' ' + num(l.y2 + desplazamiento) + "] /Border [0 0 0] /A <</S /URI /URI ";
       cadena(a, l.url);
       a += ">>>>";
       anotaciones += ref(nuevo(std::move(a))) + ' ';
@@ -130,7 +135,7 @@ std::string escribirArchivo(const std::vector<Pagina>& paginas, const std::vecto
   }
   hijos.pop_back();
   objetos[1] = "<</Type /Pages /Kids [" + hijos + "] /Count " + std::to_string(paginas.size()) +
-               " /MediaBox [0 0 595.28 841.89] /Resources 3 0 R>>";
+               " /MediaBox [0 0 " + num(hoja.ancho * kPt) + ' ' + num(hoja.alto * kPt) + "] /Resources 3 0 R>>";
   objetos[0] = "<</Type /Catalog /Pages 2 0 R";
   // A named Print action: Chromium's viewer (PDFium) runs it, and pdf.js (Firefox, and
   // the WebKit viewer) starts printing on it; a JavaScript print() is not run everywhere.

@@ -30,8 +30,15 @@ struct Pagina {
   double tamanoEscrito = -1, grosorEscrito = -1;
 };
 
-// Same input, same bytes: no time stamps or random ids.
+// Every page's size in millimetres (A4 unless a document asks for another).
+struct Hoja {
+  double ancho = 210, alto = 297;
+};
+
+// Same input, same bytes: no time stamps or random ids. Pages are drawn in A4's
+// flipped space; a page of another height is shifted into place here, so its
+// height can be chosen once its content is drawn.
 std::string escribirArchivo(const std::vector<Pagina>& paginas, const std::vector<Imagen>& imagenes,
-                            const bool (&fuentesUsadas)[3], bool imprimir);
+                            const bool (&fuentesUsadas)[3], bool imprimir, Hoja hoja = {});
 
 }  // namespace rendopak::pdf
