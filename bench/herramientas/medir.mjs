@@ -22,6 +22,7 @@ const HERRAMIENTAS = [
 	['/carta', null, 'pdfCarta'],
 	['/pagare', null, 'pdfPagare'],
 	['/catalogo', null, 'pdfCatalogo'],
+	['/agenda', false, null],  // no live result: an entry is added with "Guardar"
 	['/cobro', null, 'pdfCobro'],
 	['/caja', false, 'pdfCaja'],  // no live result: an entry is added with Enter
 	['/calculadoras', null, null],

@@ -23,6 +23,7 @@
 #include "labour/nomina.hpp"
 #include "pdf/imagenes.hpp"
 #include "pdf/muestra.hpp"
+#include "utilities/agenda.hpp"
 #include "utilities/caja.hpp"
 #include "utilities/calculadoras.hpp"
 #include "utilities/calendario.hpp"
@@ -137,6 +138,11 @@ std::vector<Alta> tabla() {
       alta<PrecioVenta>("PrecioVenta"),
       alta<Provincia>("Provincia"),
       alta<PasoValidacion>("PasoValidacion"),
+      alta<ClienteAgenda>("ClienteAgenda"),
+      alta<ProductoAgenda>("ProductoAgenda"),
+      alta<TrabajadorAgenda>("TrabajadorAgenda"),
+      alta<CampoAgenda>("CampoAgenda"),
+      alta<SeccionAgenda>("SeccionAgenda"),
       // Communication
       alta<Obligacion>("Obligacion"),
       alta<ItemFeriado>("ItemFeriado"),

@@ -7,7 +7,7 @@ import { readFile } from 'node:fs/promises';
 import { paginaDeArchivo } from './pagina.mjs';
 import { paginaDocumento } from './documento.mjs';
 
-const HERRAMIENTAS = ['/proforma', '/recibo', '/carta', '/contrato', '/cobro', '/pagare', '/liquidacion', '/nomina', '/horas-extra', '/finiquito', '/calculadoras', '/precio', '/calendario', '/validador', '/caja', '/catalogo', '/qr', '/whatsapp', '/cv'];
+const HERRAMIENTAS = ['/proforma', '/recibo', '/carta', '/contrato', '/cobro', '/pagare', '/liquidacion', '/nomina', '/horas-extra', '/finiquito', '/calculadoras', '/precio', '/calendario', '/validador', '/caja', '/catalogo', '/agenda', '/qr', '/whatsapp', '/cv'];
 const RUTAS = ['/', '/historial', '/cifras', ...HERRAMIENTAS];
 
 const b = await paginaDeArchivo({ compartir: false });
@@ -50,7 +50,7 @@ async function tema(t) {
 	await quieto();
 }
 
-test('axe: ninguna infracción grave o crítica en las 21 páginas y la 404, claro y oscuro', async () => {
+test('axe: ninguna infracción grave o crítica en las 22 páginas y la 404, claro y oscuro', async () => {
 	const halladas = [];
 	const revisar = async (ruta) => {
 		for (const t of ['light', 'dark']) {

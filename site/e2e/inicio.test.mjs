@@ -1,6 +1,6 @@
 // The home page in Chromium with the holiday service stubbed and the clock fixed
 // in Ecuador's zone: the band's day counts, the year end, the law's holidays
-// offline with their moved rest days, the continue link, the 19 cards, the FAQ's
+// offline with their moved rest days, the continue link, the 20 cards, the FAQ's
 // structured data and a narrow window in both looks.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,7 +10,7 @@ const SERVICIO = /\/api\/v3\/PublicHolidays\/(\d+)\/EC$/;
 const RUTAS = [
 	'proforma', 'recibo', 'carta', 'contrato', 'cobro', 'pagare', 'liquidacion', 'nomina',
 	'horas-extra', 'finiquito', 'calculadoras', 'precio', 'calendario', 'validador', 'caja',
-	'catalogo', 'qr', 'whatsapp', 'cv'
+	'catalogo', 'agenda', 'qr', 'whatsapp', 'cv'
 ];
 
 const FERIADOS = {
@@ -132,7 +132,7 @@ test('sin herramienta visitada no hay enlace para seguir; tras /recibo ofrece Re
 	assert.equal(await seguir.getAttribute('href'), '/recibo/');
 });
 
-test('las 19 tarjetas por grupo llevan a su herramienta y la cifra sale del catálogo', async () => {
+test('las 20 tarjetas por grupo llevan a su herramienta y la cifra sale del catálogo', async () => {
 	responder = servir;
 	await inicio();
 	const tarjetas = p.locator('[data-prueba="tarjeta"]');
@@ -141,9 +141,9 @@ test('las 19 tarjetas por grupo llevan a su herramienta y la cifra sale del cat�
 		await p.locator('[data-prueba="grupo"] h3').evaluateAll((hs) => hs.filter((h) => !h.closest('a')).map((h) => h.textContent.trim())),
 		['Documentos', 'Laboral', 'Cálculos y fechas', 'Negocio', 'Empleo']
 	);
-	assert.match(await p.locator('[data-prueba="lema"]').innerText(), / 19 herramientas gratis\. /);
-	assert.equal(await p.locator('[data-prueba="pildora"]').first().innerText(), '19 herramientas');
-	await p.getByText('19 herramientas, ordenadas por lo que necesitas.').waitFor();
+	assert.match(await p.locator('[data-prueba="lema"]').innerText(), / 20 herramientas gratis\. /);
+	assert.equal(await p.locator('[data-prueba="pildora"]').first().innerText(), '20 herramientas');
+	await p.getByText('20 herramientas, ordenadas por lo que necesitas.').waitFor();
 	assert.deepEqual(
 		(await p.locator('[data-prueba="proforma-ilustrada"] dl').last().innerText()).split('\n').filter(Boolean),
 		['Subtotal', '$ 250.00', 'IVA 15%', '$ 37.50', 'Total', '$ 287.50']

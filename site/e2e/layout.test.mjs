@@ -117,7 +117,7 @@ test('búsqueda: Ctrl+K fuera de campos, Enter no hace nada, elegir navega y lim
 	await p.keyboard.press('Control+k');
 	await campo.waitFor();
 	assert.equal(await campo.evaluate((el) => el === document.activeElement), true);
-	assert.equal(await resultados.count(), 19);
+	assert.equal(await resultados.count(), 20);
 
 	await p.keyboard.type('CALC');
 	assert.deepEqual(await resultados.allInnerTexts(), ['Calculadoras']);
@@ -273,7 +273,7 @@ test('pie de página: textos, columnas por grupo y el enlace del fabricante', as
 	await pie.getByText('Para Ecuador. No es asesoría legal ni tributaria.', { exact: true }).waitFor();
 	assert.equal(await pie.getByRole('link', { name: 'Cifras legales', exact: true }).getAttribute('href'), '/cifras/');
 	assert.deepEqual(await pie.locator('h2').allInnerTexts(), ['DOCUMENTOS', 'LABORAL', 'CÁLCULOS Y FECHAS', 'NEGOCIO', 'EMPLEO']);
-	assert.equal(await pie.locator('nav a').count(), 19);
+	assert.equal(await pie.locator('nav a').count(), 20);
 	const fabricante = pie.getByRole('link', { name: 'https://velmora.ec' });
 	assert.equal(await fabricante.getAttribute('href'), 'https://velmora.ec');
 	assert.equal(await fabricante.getAttribute('target'), '_blank');

@@ -6,7 +6,7 @@ import { paginaDeArchivo } from './pagina.mjs';
 const RUTAS = [
 	'proforma', 'recibo', 'carta', 'contrato', 'cobro', 'pagare', 'liquidacion', 'nomina',
 	'horas-extra', 'finiquito', 'calculadoras', 'precio', 'calendario', 'validador', 'caja',
-	'catalogo', 'qr', 'whatsapp', 'cv', 'historial', 'cifras'
+	'catalogo', 'agenda', 'qr', 'whatsapp', 'cv', 'historial', 'cifras'
 ];
 
 const b = await paginaDeArchivo({ guiaVista: false });

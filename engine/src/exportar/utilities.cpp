@@ -1,8 +1,9 @@
 // The tools of utilities/, one group per tool: cash book, quick calculators,
-// sale price, ID validator, obligations calendar, QR codes, WhatsApp message
+// sale price, ID validator, the agenda, obligations calendar, QR codes, WhatsApp message
 // templates and the résumé (cv). Numbers are read with aNumero, so half-typed
 // input gives a result, not an error.
 #include "registro.hpp"
+#include "utilities/agenda.hpp"
 #include "utilities/caja.hpp"
 #include "utilities/calculadoras.hpp"
 #include "utilities/calendario.hpp"
@@ -36,6 +37,9 @@ void registrarUtilidades(Registro& r) {
   r.funcion("digitoModulo11", digitoModulo11);
   r.funcion("validarRuc", validarRuc);
   r.funcion("pasosValidacion", pasosValidacion);
+
+  r.funcion("seccionesAgenda", seccionesAgenda);
+  r.funcion("avisoIdentificacion", avisoIdentificacion);
 
   r.funcion("vencimientoSri", vencimientoSri);
   r.funcion("obligacionesAnuales", obligacionesAnuales);

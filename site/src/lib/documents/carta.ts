@@ -74,6 +74,7 @@ export const carta = describir({
 	ruta: '/carta',
 	clave: CLAVE_CARTAS,
 	tituloGuardado: 'Carta guardada',
+	agenda: { partes: [{ tipo: 'trabajadores', campos: { nombre: 'trabajador', cedula: 'cedula', cargo: 'cargo' } }] },
 	inicial: () => formularioInicial(),
 	evaluar: estadoCarta,
 	conservar: CONSERVAR_CARTA,

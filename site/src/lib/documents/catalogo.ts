@@ -52,6 +52,7 @@ export const catalogo = describir({
 	ruta: '/catalogo',
 	clave: CLAVE_CATALOGOS,
 	tituloGuardado: 'Catálogo guardado',
+	agenda: { filas: { lista: 'items', tipo: 'productos', campos: { nombre: 'nombre', descripcion: 'descripcion', precio: 'precio' } } },
 	inicial: () => formularioInicial(emisorDePerfil(leerEmisor())),
 	evaluar: estadoCatalogo,
 	conservar: CONSERVAR_CATALOGO,

@@ -73,6 +73,7 @@ export const cobro = describir({
 	ruta: '/cobro',
 	clave: CLAVE_COBROS,
 	tituloGuardado: 'Carta guardada',
+	agenda: { partes: [{ tipo: 'clientes', campos: { nombre: 'deudor' } }] },
 	inicial: () => formularioInicial(nombreDelPerfil(leerEmisor())),
 	evaluar: estadoCobro,
 	conservar: CONSERVAR_COBRO,

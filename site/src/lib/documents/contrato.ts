@@ -84,6 +84,12 @@ export const contrato = describir({
 	ruta: '/contrato',
 	clave: CLAVE_CONTRATOS,
 	tituloGuardado: 'Contrato guardado',
+	agenda: {
+		partes: [
+			{ tipo: 'clientes', campos: { nombre: 'parteA.nombre', identificacion: 'parteA.id' } },
+			{ tipo: 'clientes', campos: { nombre: 'parteB.nombre', identificacion: 'parteB.id' } }
+		]
+	},
 	inicial: () => formularioInicial(),
 	evaluar: estadoContrato,
 	conservar: CONSERVAR_CONTRATO,

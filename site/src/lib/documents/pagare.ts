@@ -75,6 +75,7 @@ export const pagare = describir({
 	ruta: '/pagare',
 	clave: CLAVE_PAGARES,
 	tituloGuardado: 'Pagaré guardado',
+	agenda: { partes: [{ tipo: 'clientes', campos: { nombre: 'deudor', identificacion: 'cedulaDeudor' } }] },
 	// Read at opening and at every "Limpiar", so the proposal follows what is stored.
 	inicial: () => formularioInicial(nombreDelPerfil(leerEmisor()), numeroPropuesto(listarRegistros(CLAVE_PAGARES))),
 	evaluar: estadoPagare,

@@ -103,6 +103,15 @@ export const proforma = describir({
 	ruta: '/proforma',
 	clave: CLAVE_PROFORMAS,
 	tituloGuardado: 'Proforma guardada',
+	agenda: {
+		partes: [
+			{
+				tipo: 'clientes',
+				campos: { nombre: 'cliente.nombre', identificacion: 'cliente.identificacion', direccion: 'cliente.direccion' }
+			}
+		],
+		filas: { lista: 'items', tipo: 'productos', campos: { nombre: 'descripcion', precio: 'precio' } }
+	},
 	// Read at opening and at every "Limpiar", so the proposal follows what is stored.
 	inicial: () => formularioInicial(emisorDePerfil(leerEmisor()), numeroPropuesto(listarRegistros(CLAVE_PROFORMAS))),
 	evaluar: estadoProforma,

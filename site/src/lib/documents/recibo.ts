@@ -29,6 +29,7 @@ export const recibo = describir({
 	ruta: '/recibo',
 	clave: CLAVE_RECIBOS,
 	tituloGuardado: 'Recibo guardado',
+	agenda: { partes: [{ tipo: 'clientes', campos: { nombre: 'recibiDe' } }] },
 	inicial: () => formularioInicial(nombreDelPerfil(leerEmisor())),
 	evaluar: estadoRecibo,
 	conservar: CONSERVAR_RECIBO,

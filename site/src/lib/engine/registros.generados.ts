@@ -376,6 +376,47 @@ export interface PasoValidacion {
 	texto: string;
 }
 
+export interface ClienteAgenda {
+	id: string;
+	nombre: string;
+	identificacion: string;
+	direccion: string;
+	telefono: string;
+	email: string;
+}
+
+export interface ProductoAgenda {
+	id: string;
+	nombre: string;
+	descripcion: string;
+	precio: number;
+	iva: boolean;
+}
+
+export interface TrabajadorAgenda {
+	id: string;
+	nombre: string;
+	cedula: string;
+	cargo: string;
+	sueldo: number;
+	fechaIngreso: string;
+	region: string;
+}
+
+export interface CampoAgenda {
+	key: string;
+	label: string;
+	tipo: string;
+}
+
+export interface SeccionAgenda {
+	id: string;
+	titulo: string;
+	singular: string;
+	guardarEn: string;
+	campos: CampoAgenda[];
+}
+
 export interface Obligacion {
 	titulo: string;
 	cuando: string;

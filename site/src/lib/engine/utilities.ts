@@ -1,10 +1,11 @@
-// Cash book, quick calculators, price and margin, ID and tax-number validator.
+// Cash book, quick calculators, price and margin, ID and tax-number validator, the agenda.
 import { llamar, llamarPdf } from './motor';
 import type { Entrada, Numerico } from './core';
 import type * as Motor from './registros.generados';
 import type {
 	CuotaPrestamo,
 	PasoValidacion,
+	SeccionAgenda,
 	PrecioVenta,
 	Provincia,
 	RepartoUtilidades,
@@ -13,8 +14,13 @@ import type {
 } from './registros.generados';
 
 export type {
+	CampoAgenda,
+	ClienteAgenda,
 	CuotaPrestamo,
 	PasoValidacion,
+	ProductoAgenda,
+	SeccionAgenda,
+	TrabajadorAgenda,
 	PrecioVenta,
 	Provincia,
 	RepartoUtilidades,
@@ -110,4 +116,17 @@ export type TipoNumero = 'cedula' | 'ruc';
 /** The explained lines for the digits typed so far on the given tab. */
 export function pasosValidacion(numero: string, tipo: TipoNumero): PasoValidacion[] {
 	return llamar<PasoValidacion[]>('pasosValidacion', numero, tipo);
+}
+
+let secciones: readonly SeccionAgenda[] | null = null;
+
+/** The agenda's kinds (clients, products, workers) with their fields and labels, in page order. */
+export function seccionesAgenda(): readonly SeccionAgenda[] {
+	secciones ??= Object.freeze(llamar<SeccionAgenda[]>('seccionesAgenda'));
+	return secciones;
+}
+
+/** Why a C.I./RUC would not pass the validator; "" when empty or valid. A warning, never a refusal. */
+export function avisoIdentificacion(numero: string): string {
+	return llamar<string>('avisoIdentificacion', numero);
 }

@@ -149,6 +149,14 @@ export const finiquito = describir({
 	ruta: '/finiquito',
 	clave: CLAVE_FINIQUITOS,
 	tituloGuardado: 'Acta guardada',
+	agenda: {
+		partes: [
+			{
+				tipo: 'trabajadores',
+				campos: { nombre: 'trabajador', cedula: 'cedula', cargo: 'cargo', sueldo: 'sueldo', fechaIngreso: 'fechaIngreso', region: 'region' }
+			}
+		]
+	},
 	inicial: () => formularioInicial(empleadorDeEmisor(leerEmisor())),
 	evaluar: (f) => estadoFiniquito(f),
 	conservar: CONSERVAR_FINIQUITO,

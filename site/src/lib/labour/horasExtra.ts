@@ -63,6 +63,7 @@ export const horasExtra = describir({
 	ruta: '/horas-extra',
 	clave: CLAVE_HORAS,
 	tituloGuardado: 'Cálculo guardado',
+	agenda: { partes: [{ tipo: 'trabajadores', campos: { sueldo: 'sueldo' } }] },
 	inicial: formularioInicial,
 	evaluar: (f) => estadoHorasExtra(f, calcularHorasExtra),
 	registro: (r) => r,

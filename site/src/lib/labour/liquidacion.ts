@@ -101,6 +101,7 @@ export const liquidacion = describir({
 	ruta: '/liquidacion',
 	clave: CLAVE_LIQUIDACIONES,
 	tituloGuardado: 'Liquidación guardada',
+	agenda: { partes: [{ tipo: 'trabajadores', campos: { sueldo: 'sueldo', fechaIngreso: 'fechaIngreso', region: 'region' } }] },
 	inicial: formularioInicial,
 	// The figures in force on the exit date (today's until there is one).
 	evaluar: (f) => estadoLiquidacion(f, (d) => calcularLiquidacion(d, tasasEn(d.fechaSalida))),

@@ -84,6 +84,7 @@ export const nomina = describir({
 	ruta: '/nomina',
 	clave: CLAVE_NOMINAS,
 	tituloGuardado: 'Rol guardado',
+	agenda: { partes: [{ tipo: 'trabajadores', campos: { nombre: 'empleado', cargo: 'cargo', sueldo: 'sueldo' } }] },
 	inicial: () => formularioInicial(empresaDeEmisor(leerEmisor())),
 	evaluar: estadoNomina,
 	conservar: CONSERVAR_NOMINA,

@@ -17,20 +17,21 @@ describe('buscarHerramientas', () => {
 		['rol de', ['Nómina']],
 		['iva', ['Proforma', 'Calculadoras']],
 		['  Hoja De Vida', ['Hoja de vida']],
+		['agenda', ['Clientes, productos y trabajadores']],
 		['historial', []]
 	])('"%s"', (texto, esperado) => {
 		expect(etiquetas(texto)).toEqual(esperado);
 	});
 
-	it.each(['', '   '])('texto vacío "%s" muestra las 19 en orden', (texto) => {
+	it.each(['', '   '])('texto vacío "%s" muestra las 20 en orden', (texto) => {
 		const r = buscarHerramientas(texto);
-		expect(r).toHaveLength(19);
+		expect(r).toHaveLength(20);
 		expect(r.map((h) => h.to)).toEqual(herramientas.map((h) => h.to));
 	});
 });
 
 describe('catálogo', () => {
-	it('cinco grupos, 19 herramientas, rutas únicas y palabras clave sin acentos ni mayúsculas', () => {
+	it('cinco grupos, 20 herramientas, rutas únicas y palabras clave sin acentos ni mayúsculas', () => {
 		expect(gruposHerramientas.map((g) => g.titulo)).toEqual([
 			'Documentos',
 			'Laboral',
@@ -38,7 +39,7 @@ describe('catálogo', () => {
 			'Negocio',
 			'Empleo'
 		]);
-		expect(new Set(herramientas.map((h) => h.to)).size).toBe(19);
+		expect(new Set(herramientas.map((h) => h.to)).size).toBe(20);
 		for (const h of herramientas) expect(h.keywords).toMatch(/^[a-z ]+$/);
 	});
 

@@ -2,7 +2,8 @@
 // "nomina" finds "Nómina" as people type it; no ranking.
 import { herramientas, type Herramienta } from './herramientas';
 
-const plano = (t: string) =>
+/** The text as search compares it: no accents, lower case. */
+export const plano = (t: string) =>
 	t
 		.normalize('NFD')
 		.replace(/\p{M}/gu, '')

@@ -4,12 +4,16 @@
 // call as the page's own PDF.
 import { aNumero, dineroPantalla } from '$lib/engine/core';
 import type { DocumentoPdf } from '$lib/engine/pdf';
+import type { AgendaDePagina } from '$lib/agenda/enlace';
 import type { ClaveLista, RegistrosPorClave, Resultado } from '$lib/store/almacen';
 import type { EstadoPagina } from './pagina.svelte';
 import type { PasoGuia } from './tour';
 
-/** The lists made by a tool page (the cash book and the legal figures have their own pages). */
-export type ClaveDocumento = Exclude<ClaveLista, 'rendopak:movimientos' | 'rendopak:cifras'>;
+/** The lists made by a tool page (the cash book, the legal figures and the agenda have their own pages). */
+export type ClaveDocumento = Exclude<
+	ClaveLista,
+	'rendopak:movimientos' | 'rendopak:cifras' | 'rendopak:clientes' | 'rendopak:productos' | 'rendopak:trabajadores'
+>;
 
 /** A document drawn from a record: the file name key and the call, print flag last. */
 export interface Generador<R> {
@@ -67,6 +71,8 @@ export interface Descriptor<
 	conservar?: readonly (keyof F)[];
 	/** What the record keeps beside the form: the legal figures its amounts were computed with. */
 	fijar?: (form: F) => Partial<F>;
+	/** The parties and rows the agenda fills, and offers to keep after "Guardar". */
+	agenda?: AgendaDePagina;
 	/** The record the document and the list are made of, from the form with its id. */
 	registro: (form: F & { id: string }) => P;
 	/** Saving when it is more than adding to the list (the issuer's profile first, the logo left out). */

@@ -53,7 +53,9 @@ const llenar: Record<ClaveDocumento, (f: Record<string, unknown>) => void> = {
 };
 
 test('cada lista de herramienta tiene su descriptor, con su clave y una ruta del catálogo', () => {
-	expect(CLAVES_DOCUMENTOS).toEqual(clavesListas.filter((c) => c !== 'rendopak:movimientos' && c !== 'rendopak:cifras'));
+	// The cash book, the legal figures and the agenda have their own pages.
+	const propias = ['rendopak:movimientos', 'rendopak:cifras', 'rendopak:clientes', 'rendopak:productos', 'rendopak:trabajadores'];
+	expect(CLAVES_DOCUMENTOS).toEqual(clavesListas.filter((c) => !propias.includes(c)));
 	for (const clave of CLAVES_DOCUMENTOS) {
 		const d = DESCRIPTORES[clave];
 		expect(d.clave).toBe(clave);

@@ -2,6 +2,7 @@
 // Deep imports: the package's barrel costs seconds in unit tests.
 import BadgeCheck from '@lucide/svelte/icons/badge-check';
 import BookOpen from '@lucide/svelte/icons/book-open';
+import BookUser from '@lucide/svelte/icons/book-user';
 import Calculator from '@lucide/svelte/icons/calculator';
 import CalendarDays from '@lucide/svelte/icons/calendar-days';
 import Clock from '@lucide/svelte/icons/clock';
@@ -189,6 +190,14 @@ export const gruposHerramientas: GrupoHerramientas[] = [
 				keywords: 'catalogo lista precios productos menu carta',
 				tituloTarjeta: 'Catálogo / lista de precios',
 				descripcionTarjeta: 'Tu lista de precios con logo, en PDF para compartir por WhatsApp.'
+			},
+			{
+				label: 'Clientes, productos y trabajadores',
+				to: '/agenda',
+				icon: BookUser,
+				keywords: 'agenda clientes productos servicios trabajadores empleados contactos directorio',
+				tituloTarjeta: 'Clientes, productos y trabajadores',
+				descripcionTarjeta: 'Guárdalos una vez y llena con ellos tus documentos al escribir.'
 			},
 			{
 				label: 'Generador de QR',

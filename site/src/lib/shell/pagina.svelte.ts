@@ -3,12 +3,13 @@
 // (which save without waiting for the file) and "Limpiar" with the fields it keeps,
 // all read from the tool's descriptor. A page is then its form, its result or
 // preview, and one `new ControladorPagina(descriptor)`.
+import { ofrecerAgenda, type AgendaDePagina } from '$lib/agenda/enlace';
 import { nombreArchivoPdf, type ModoPdf } from '$lib/engine/pdf';
 import { guardarSegun, type RegistrosPorClave } from '$lib/store/almacen';
 import type { ClaveDocumento, Descriptor } from './descriptor';
 import { crearIdDocumento, type IdDocumento } from './documento';
 import { entregarConAviso } from './entregarConAviso';
-import { guardarConAviso, TITULO_NO_GUARDADO } from './guardar';
+import { DESCRIPCION_GUARDADO, guardarConAviso, TITULO_NO_GUARDADO } from './guardar';
 import { avisoError } from './toasts';
 
 /** What a page derives from its form on every change. */
@@ -43,7 +44,16 @@ export class ControladorPagina<
 	/** "Guardar": waits for the store, then the success toast (or the error with its reason). */
 	async guardar(): Promise<boolean> {
 		if (!this.estado.listo) return false;
-		return guardarConAviso(await guardarSegun(this.#op, this.registro()), this.#op.tituloGuardado);
+		const form = $state.snapshot(this.form as object);
+		const r = await guardarSegun(this.#op, this.registro());
+		// A party the agenda lacks is offered to it from the same toast.
+		if (r.ok && ofrecerAgenda(this.#op.tituloGuardado, DESCRIPCION_GUARDADO, form, this.#op.agenda?.partes ?? [])) return true;
+		return guardarConAviso(r, this.#op.tituloGuardado);
+	}
+
+	/** What the agenda fills on this page. */
+	get agenda(): AgendaDePagina | undefined {
+		return this.#op.agenda;
 	}
 
 	/**

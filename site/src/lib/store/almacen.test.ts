@@ -352,7 +352,7 @@ describe('respaldo', () => {
 		expect(Object.keys(r.data)).toEqual([CLAVE_EMISOR, CLAVE_RECIBOS, CLAVE_MOVIMIENTOS]);
 		expect(r.data[CLAVE_EMISOR]).toEqual(emisor);
 		expect(texto).toContain('\n    "rendopak:emisor": {\n      "nombre"');
-		expect(clavesRespaldo).toHaveLength(15);
+		expect(clavesRespaldo).toHaveLength(18);
 	});
 
 	test('exportar y restaurar en un almacén vacío deja los mismos valores', async () => {

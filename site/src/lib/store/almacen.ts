@@ -45,6 +45,7 @@ import type {
 } from '$lib/documents/registros';
 import type { HojaDeVida, Movimiento } from '$lib/utilities/registros';
 import type { TasasLegales } from '$lib/engine/core';
+import type { ClienteAgenda, ProductoAgenda, TrabajadorAgenda } from '$lib/engine/registros.generados';
 
 /** A year's legal figures as the user entered them; `id` is the year. */
 export type CifrasGuardadas = TasasLegales & { id: string };
@@ -67,6 +68,10 @@ export const CLAVE_PAGARES = 'rendopak:pagares';
 export const CLAVE_CATALOGOS = 'rendopak:catalogos';
 /** The legal figures of the years the user entered (one record per year, its id the year). */
 export const CLAVE_CIFRAS = 'rendopak:cifras';
+/** The agenda: clients, products and workers, each kept whole (no cap). */
+export const CLAVE_CLIENTES = 'rendopak:clientes';
+export const CLAVE_PRODUCTOS = 'rendopak:productos';
+export const CLAVE_TRABAJADORES = 'rendopak:trabajadores';
 // Preferences, not saved work: they stay in the web view's localStorage.
 export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
@@ -90,7 +95,10 @@ export const clavesListas = [
 	CLAVE_COBROS,
 	CLAVE_PAGARES,
 	CLAVE_CATALOGOS,
-	CLAVE_CIFRAS
+	CLAVE_CIFRAS,
+	CLAVE_CLIENTES,
+	CLAVE_PRODUCTOS,
+	CLAVE_TRABAJADORES
 ] as const;
 
 /** The keys covered by the backup, in order: the issuer, then the lists. */
@@ -115,7 +123,10 @@ export const nombresClaves: Record<ClaveRespaldo, string> = {
 	[CLAVE_COBROS]: 'Cartas de cobro',
 	[CLAVE_PAGARES]: 'Pagarés',
 	[CLAVE_CATALOGOS]: 'Catálogos',
-	[CLAVE_CIFRAS]: 'Cifras legales'
+	[CLAVE_CIFRAS]: 'Cifras legales',
+	[CLAVE_CLIENTES]: 'Clientes',
+	[CLAVE_PRODUCTOS]: 'Productos y servicios',
+	[CLAVE_TRABAJADORES]: 'Trabajadores'
 };
 
 // ---- Record shapes -------------------------------------------------------------
@@ -149,6 +160,9 @@ export interface RegistrosPorClave {
 	[CLAVE_PAGARES]: PagareGuardado;
 	[CLAVE_CATALOGOS]: CatalogoGuardado;
 	[CLAVE_CIFRAS]: CifrasGuardadas;
+	[CLAVE_CLIENTES]: ClienteAgenda;
+	[CLAVE_PRODUCTOS]: ProductoAgenda;
+	[CLAVE_TRABAJADORES]: TrabajadorAgenda;
 }
 
 // ---- Reasons ---------------------------------------------------------------------
