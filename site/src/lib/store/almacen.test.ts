@@ -109,6 +109,54 @@ describe('listas', () => {
 		expect(lista.at(-1)).toBe(clave === CLAVE_RECIBOS ? 'r2' : 'm2');
 	});
 
+	test('agregar a una lista escribe el texto guardado con el nuevo al frente, también tras cambios de fuera o un rechazo', async () => {
+		const s = new AlmacenFalso();
+		// Written by hand or by an older version: spaces and line breaks.
+		s.setItem(CLAVE_MOVIMIENTOS, ` [\n ${JSON.stringify(movimiento('m1'))} ]`);
+		const a = await abrir(s);
+		usarAlmacen(a);
+		const guardado = () => JSON.parse(s.getItem(CLAVE_MOVIMIENTOS)!).map((m: Movimiento) => m.id);
+		await guardarMovimiento(movimiento('m2'));
+		expect(guardado()).toEqual(['m2', 'm1']);
+		// A refused write is not kept anywhere for the next one.
+		s.limite = 0;
+		expect((await guardarMovimiento(movimiento('no'))).ok).toBe(false);
+		s.limite = Infinity;
+		await guardarMovimiento(movimiento('m3'));
+		expect(guardado()).toEqual(['m3', 'm2', 'm1']);
+		// A restore replaces the list: the next entry goes in front of the restored one.
+		expect((await a.restaurarRespaldo(JSON.stringify({ [CLAVE_MOVIMIENTOS]: [movimiento('r1')] }))).ok).toBe(true);
+		await guardarMovimiento(movimiento('m4'));
+		expect(guardado()).toEqual(['m4', 'r1']);
+		// Saved again under its id, it moves to the front once.
+		await guardarMovimiento({ ...movimiento('r1'), concepto: 'corregido' });
+		expect(guardado()).toEqual(['r1', 'm4']);
+		expect(listarRegistros(CLAVE_MOVIMIENTOS)[0].concepto).toBe('corregido');
+	});
+
+	test('otra pestaña recibe los valores cortos y vuelve a leer los largos', async () => {
+		const s = new AlmacenFalso();
+		const oyentes: ((e: MessageEvent) => void)[] = [];
+		const mensajes: unknown[] = [];
+		const canal = (propio: boolean) =>
+			({
+				postMessage: (d: unknown) => {
+					mensajes.push(d);
+					if (propio) for (const f of oyentes) f({ data: structuredClone(d) } as MessageEvent);
+				},
+				addEventListener: (_: string, f: (e: MessageEvent) => void) => void (propio ? null : oyentes.push(f))
+			}) as unknown as BroadcastChannel;
+		const otra = new Almacen(soporteLocal(s, clavesRespaldo), { canal: canal(false) });
+		await otra.abrir();
+		const a = new Almacen(soporteLocal(s, clavesRespaldo), { canal: canal(true) });
+		await a.abrir();
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('corto'), 100);
+		expect(ids(otra, CLAVE_RECIBOS)).toEqual(['corto']);
+		await a.guardarRegistro(CLAVE_RECIBOS, recibo('largo', 'x'.repeat(70 * 1024)), 100);
+		expect(JSON.stringify(mensajes.at(-1)).length).toBeLessThan(200);
+		await expect.poll(() => ids(otra, CLAVE_RECIBOS)).toEqual(['largo', 'corto']);
+	});
+
 	test('borrar quita todos los registros con ese id y deja los demás en orden', async () => {
 		const s = new AlmacenFalso();
 		s.setItem(CLAVE_RECIBOS, JSON.stringify([recibo('a'), recibo('x'), recibo('b'), recibo('x')]));

@@ -77,6 +77,9 @@ export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
 
 export const TOPE_LISTA = 100;
+// Values longer than this reach other tabs as a note to read them again, not as a copy.
+const LARGO_AVISO = 64 * 1024;
+const RELEER = true;
 /** The cash book keeps every entry: dropping old ones would change past months' totals. */
 export const TOPE_MOVIMIENTOS = Number.POSITIVE_INFINITY;
 
@@ -291,6 +294,10 @@ export class Almacen {
 	readonly #anterior: Storage | null;
 	readonly #canal: BroadcastChannel | null;
 	readonly #valores = new Map<ClaveRespaldo, string>();
+	// The list last written or read for each key, parsed, beside the exact text it came from:
+	// adding to a long list (years of a cash book) then neither parses nor re-writes it whole
+	// in memory. Never handed out, so no caller can change it.
+	readonly #listas = new Map<ClaveRespaldo, { texto: string; lista: readonly unknown[] }>();
 	/** Keys whose damaged value could not be moved aside: never overwritten by a change. */
 	readonly #bloqueadas = new Set<ClaveRespaldo>();
 	#apertura: Promise<Apertura> | null = null;
@@ -415,10 +422,27 @@ export class Almacen {
 
 	#aplicarAjeno(datos: unknown): void {
 		if (!esObjeto(datos)) return;
+		const releer: ClaveRespaldo[] = [];
 		for (const [c, t] of Object.entries(datos)) {
 			if (!esClaveRespaldo(c)) continue;
 			if (typeof t === 'string') this.#valores.set(c, t);
 			else if (t === null) this.#valores.delete(c);
+			else if (t === RELEER) releer.push(c);
+		}
+		if (releer.length > 0) void this.#releer(releer);
+	}
+
+	// Another tab changed a long value: it is read from the store rather than copied between tabs.
+	async #releer(claves: ClaveRespaldo[]): Promise<void> {
+		try {
+			const { valores } = await this.#soporte.leer();
+			for (const c of claves) {
+				const t = valores[c];
+				if (typeof t === 'string' && t !== '') this.#valores.set(c, t);
+				else this.#valores.delete(c);
+			}
+		} catch {
+			// read again on the next start
 		}
 	}
 
@@ -442,7 +466,11 @@ export class Almacen {
 			else this.#valores.set(c, t);
 		}
 		try {
-			this.#canal?.postMessage(cambios);
+			if (this.#canal) {
+				const aviso: Record<string, string | null | boolean> = {};
+				for (const [c, t] of Object.entries(cambios)) aviso[c] = t !== null && t !== undefined && t.length > LARGO_AVISO ? RELEER : t;
+				this.#canal.postMessage(aviso);
+			}
 		} catch {
 			// other tabs will read it on their next start
 		}
@@ -471,15 +499,41 @@ export class Almacen {
 	 */
 	guardarRegistro<K extends ClaveLista>(clave: K, registro: RegistrosPorClave[K], tope: number): Promise<Resultado> {
 		return this.#enOrden(async () => {
-			const lista: unknown[] = [...this.listarRegistros(clave)];
+			const previa = this.#listaGuardada(clave);
 			const id = (registro as { id?: unknown }).id;
-			if (typeof id === 'string' && id !== '') {
-				const i = lista.findIndex((r) => idDe(r) === id);
+			const i = typeof id === 'string' && id !== '' ? previa.lista.findIndex((r) => idDe(r) === id) : -1;
+			let lista: unknown[];
+			let texto: string;
+			const propio = JSON.stringify(registro);
+			if (i < 0 && previa.lista.length < tope) {
+				// A new record goes in front of the text as stored: the rest is not written out again.
+				// A copy of what was written, so that a caller changing its object later changes nothing here.
+				lista = [JSON.parse(propio), ...previa.lista];
+				texto = previa.lista.length === 0 ? `[${propio}]` : `[${propio},${previa.texto.slice(previa.texto.indexOf('[') + 1)}`;
+			} else {
+				lista = [...previa.lista];
 				if (i >= 0) lista.splice(i, 1);
+				lista.unshift(JSON.parse(propio));
+				lista = lista.slice(0, tope);
+				texto = JSON.stringify(lista);
 			}
-			lista.unshift(registro);
-			return this.#escribir({ [clave]: JSON.stringify(lista.slice(0, tope)) });
+			const r = await this.#escribir({ [clave]: texto });
+			if (r.ok) {
+				this.#listas.set(clave, { texto, lista });
+			}
+			return r;
 		});
+	}
+
+	// The stored list and its text ("[]" when there is none), parsed once per text.
+	#listaGuardada(clave: ClaveRespaldo): { texto: string; lista: readonly unknown[] } {
+		const texto = this.#valores.get(clave);
+		const previa = this.#listas.get(clave);
+		if (previa && previa.texto === texto) return previa;
+		const v = this.#leer(clave);
+		const leida = esListaDeObjetos(v) && texto !== undefined ? { texto, lista: v } : { texto: '[]', lista: [] };
+		this.#listas.set(clave, leida);
+		return leida;
 	}
 
 	/** Writes the list back without the records whose `id` is `id`. */
