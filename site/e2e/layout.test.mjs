@@ -86,7 +86,7 @@ test('el menú angosto a 700 px', async () => {
 		await panel.locator('h2').allInnerTexts(),
 		['DOCUMENTOS', 'LABORAL', 'CÁLCULOS Y FECHAS', 'NEGOCIO', 'EMPLEO']
 	);
-	assert.equal(await panel.getByRole('link').count(), 20);
+	assert.equal(await panel.getByRole('link').count(), 21);
 	assert.equal(await color(panel.locator('a[aria-current="page"]')), ACENTO_CLARO);
 	// A click on the dimmed page under the menu closes it.
 	await p.mouse.click(350, 810);
@@ -214,7 +214,7 @@ test('teclado: cabecera, desplegables, menú angosto y diálogo', async () => {
 	assert.equal(await p.locator('#menu-movil').count(), 0);
 	assert.equal(await enfocado(), 'Menú');
 	await p.keyboard.press('Enter');
-	for (let i = 0; i < 20; i++) await p.keyboard.press('Tab');
+	for (let i = 0; i < 21; i++) await p.keyboard.press('Tab');
 	assert.equal(await enfocado(), 'Historial');
 	await p.keyboard.press('Enter');
 	await p.waitForURL('**/historial/');
