@@ -141,6 +141,41 @@ test('solo movimientos de caja: estado vacío con sus dos enlaces', async () => 
 	assert.ok(await boton('Restaurar respaldo').isVisible());
 });
 
+// The browser's answer is stubbed: headless Chromium decides by the site's use, not the test's.
+for (const [acepta, avisa] of [[true, false], [false, true]])
+	test(`el primer registro guardado pide conservar los datos; ${acepta ? 'concedido' : 'negado'}, el historial ${avisa ? 'lo dice una vez' : 'no dice nada'} y muestra lo que ocupan`, async (t) => {
+		const pg = await b.contexto.newPage();
+		t.after(() => pg.close());
+		await pg.addInitScript((acepta) => {
+			StorageManager.prototype.persisted = async () => false;
+			StorageManager.prototype.persist = async () => {
+				localStorage.setItem('prueba:pedidos', String(Number(localStorage.getItem('prueba:pedidos') ?? 0) + 1));
+				return acepta;
+			};
+		}, acepta);
+		await b.ir('/liquidacion/', { pg, vaciar: true });
+		await pg.evaluate(() => ['rendopak:persistencia', 'prueba:pedidos'].forEach((k) => localStorage.removeItem(k)));
+		for (const [campo, valor] of [['#liq-sueldo', '612.5'], ['#liq-ingreso', '2021-03-01'], ['#liq-salida', '2025-06-30']]) await pg.fill(campo, valor);
+		await boton('Guardar', pg).click();
+		await aviso('Liquidación guardada', pg).waitFor();
+		await pg.waitForFunction((a) => localStorage.getItem('rendopak:persistencia') === (a ? 'pedida' : 'negada'), acepta);
+		assert.equal(await pg.evaluate(() => localStorage.getItem('prueba:pedidos')), '1');
+
+		await pg.goto(b.url + '/historial/');
+		const avisoPersistencia = pg.locator('[data-prueba="aviso-persistencia"]');
+		await pg.locator('[data-prueba="espacio"]').waitFor();
+		assert.match(await pg.locator('[data-prueba="espacio"]').innerText(), /^Tus datos ocupan \d+ KB en este navegador\.$/);
+		assert.equal(await avisoPersistencia.count(), avisa ? 1 : 0);
+		if (avisa)
+			assert.equal(
+				await avisoPersistencia.innerText(),
+				'Este navegador podría borrar tus datos\n\nEl navegador no aceptó conservar tus datos de forma permanente: si el equipo se queda sin espacio, puede borrarlos sin avisar. Descarga tu respaldo (.json) para no perderlos.'
+			);
+		await pg.reload();
+		await pg.locator('[data-prueba="espacio"]').waitFor();
+		assert.equal(await avisoPersistencia.count(), 0, 'solo una vez');
+	});
+
 test('el respaldo lleva todo a otro perfil (emisor con logo y caja), pero no los recientes ni la marca de la guía', async () => {
 	const logo = await logoDePagina((cuerpo) => p.evaluate(`(async () => { ${cuerpo} })()`));
 	await abrirCon({ ...todos(), 'rendopak:emisor': { ...EMISOR, logo }, 'rendopak:movimientos': MOVIMIENTOS });

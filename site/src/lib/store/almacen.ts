@@ -33,6 +33,7 @@ import {
 	type Resultado,
 	type Soporte
 } from './soportes';
+import { pedirPersistencia } from './persistencia';
 import type { FiniquitoGuardado, HorasExtraGuardadas, LiquidacionGuardada, NominaGuardada } from '$lib/labour/registros';
 import type {
 	CartaGuardada,
@@ -287,12 +288,15 @@ interface OpcionesAlmacen {
 	anterior?: Storage | null;
 	/** Tells other tabs of each change and hears theirs (browser build). */
 	canal?: BroadcastChannel | null;
+	/** Called after each record saved (browser build: asks the browser to keep its storage). */
+	trasGuardar?: (() => void) | null;
 }
 
 export class Almacen {
 	readonly #soporte: Soporte;
 	readonly #anterior: Storage | null;
 	readonly #canal: BroadcastChannel | null;
+	readonly #trasGuardar: (() => void) | null;
 	readonly #valores = new Map<ClaveRespaldo, string>();
 	// The list last written or read for each key, parsed, beside the exact text it came from:
 	// adding to a long list (years of a cash book) then neither parses nor re-writes it whole
@@ -308,6 +312,7 @@ export class Almacen {
 		this.#soporte = soporte;
 		this.#anterior = opciones.anterior ?? null;
 		this.#canal = opciones.canal ?? null;
+		this.#trasGuardar = opciones.trasGuardar ?? null;
 		this.#canal?.addEventListener('message', (e: MessageEvent) => this.#aplicarAjeno(e.data));
 	}
 
@@ -520,6 +525,7 @@ export class Almacen {
 			const r = await this.#escribir({ [clave]: texto });
 			if (r.ok) {
 				this.#listas.set(clave, { texto, lista });
+				this.#trasGuardar?.();
 			}
 			return r;
 		});
@@ -636,9 +642,14 @@ export function abrirAlmacen(): Promise<Apertura> {
 	eleccion ??= (async () => {
 		const anterior = almacenPorDefecto();
 		const soporte = await elegirSoporte(anterior, clavesRespaldo);
+		const enNavegador = soporte.tipo === 'indexeddb';
 		let canal: BroadcastChannel | null = null;
-		if (soporte.tipo === 'indexeddb' && typeof BroadcastChannel === 'function') canal = new BroadcastChannel('rendopak-almacen');
-		almacen = new Almacen(soporte, { anterior: soporte.tipo === 'local' ? null : anterior, canal });
+		if (enNavegador && typeof BroadcastChannel === 'function') canal = new BroadcastChannel('rendopak-almacen');
+		almacen = new Almacen(soporte, {
+			anterior: soporte.tipo === 'local' ? null : anterior,
+			canal,
+			trasGuardar: enNavegador ? () => void pedirPersistencia(anterior) : null
+		});
 		return almacen.abrir();
 	})();
 	return eleccion;
