@@ -7,6 +7,7 @@
 
 #include "pdf_util.hpp"
 #include "registro.hpp"
+#include "pdf/imagenes.hpp"
 
 using namespace prueba_pdf;
 using rendopak::json;
@@ -39,6 +40,75 @@ TEST(Caja, TotalesOrdenYEtiqueta) {
     EXPECT_EQ(llamar("etiquetaMes", {mes}), etiqueta) << mes;
 }
 
+TEST(Caja, Periodos) {
+  struct Caso {
+    const char* tipo;
+    const char* desde;
+    const char* hasta;
+    json esperado;  // desde, hasta, etiqueta, clave
+  };
+  const auto p = [](const char* d, const char* h, const char* e, const char* c) {
+    return json{{"desde", d}, {"hasta", h}, {"etiqueta", e}, {"clave", c}};
+  };
+  const Caso casos[] = {
+      {"este-mes", "", "", p("2026-02-01", "2026-02-28", "Febrero 2026", "2026-02")},
+      {"mes-anterior", "", "", p("2026-01-01", "2026-01-31", "Enero 2026", "2026-01")},
+      {"trimestre", "", "", p("2026-01-01", "2026-03-31", "Enero a marzo de 2026", "2026-T1")},
+      {"anio", "", "", p("2026-01-01", "2026-12-31", "Año 2026", "2026")},
+      {"mes", "2024-02", "", p("2024-02-01", "2024-02-29", "Febrero 2024", "2024-02")},
+      {"mes", "", "", p("2026-02-01", "2026-02-28", "Febrero 2026", "2026-02")},
+      {"rango", "2026-02-10", "2026-01-05",
+       p("2026-01-05", "2026-02-10", "Del 5 de enero al 10 de febrero de 2026", "2026-01-05-a-2026-02-10")},
+      {"rango", "2025-12-24", "2026-01-02",
+       p("2025-12-24", "2026-01-02", "Del 24 de diciembre de 2025 al 2 de enero de 2026", "2025-12-24-a-2026-01-02")},
+      {"rango", "2026-01-05", "", p("", "", "", "")},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(llamar("periodoCaja", {c.tipo, "2026-02-14", c.desde, c.hasta}), c.esperado) << c.tipo << " " << c.desde;
+  EXPECT_EQ(llamar("periodoCaja", {"mes-anterior", "2026-01-20", "", ""})["clave"], "2025-12");
+  EXPECT_EQ(llamar("periodoCaja", {"trimestre", "2026-11-30", "", ""})["etiqueta"], "Octubre a diciembre de 2026");
+}
+
+// A year's entries: the period keeps its own days, the months add up to the
+// period's totals, and the chart's bars and balance line sit on one scale.
+TEST(Caja, ResumenMensualYGrafico) {
+  const json lista = {mov("ingreso", "2026-01-31", "a", 1000), mov("gasto", "2026-01-02", "b", 400),
+                      mov("gasto", "2026-03-15", "c", 250.5), mov("ingreso", "2025-12-31", "fuera", 9),
+                      mov("ingreso", "2027-01-01", "fuera", 9)};
+  const json anio = llamar("movimientosDelPeriodo", {lista, "2026-01-01", "2026-12-31"});
+  ASSERT_EQ(anio.size(), 3u);
+  EXPECT_EQ(anio[0]["concepto"], "c");
+  const json meses = llamar("resumenMensual", {anio, "2026-01-01", "2026-12-31"});
+  ASSERT_EQ(meses.size(), 12u);
+  EXPECT_EQ(meses[0], (json{{"mes", "2026-01"}, {"etiqueta", "Enero 2026"}, {"corta", "Ene"}, {"ingresos", 1000},
+                            {"gastos", 400}, {"balance", 600}}));
+  EXPECT_EQ(meses[2]["balance"], -250.5);
+  EXPECT_EQ(meses[11]["corta"], "Dic");
+  double ingresos = 0, gastos = 0;
+  for (const json& m : meses) ingresos += m["ingresos"].get<double>(), gastos += m["gastos"].get<double>();
+  const json t = llamar("resumirCaja", json::array({anio}));
+  EXPECT_DOUBLE_EQ(ingresos, t["ingresos"].get<double>());
+  EXPECT_DOUBLE_EQ(gastos, t["gastos"].get<double>());
+
+  const json g = llamar("graficoCaja", json::array({meses}));
+  ASSERT_EQ(g["barras"].size(), 24u);
+  ASSERT_EQ(g["balance"].size(), 12u);
+  ASSERT_EQ(g["meses"].size(), 12u);
+  const double cero = g["cero"];
+  // Pixels per dollar from January's income bar; every other figure on the same scale.
+  const double escala = g["barras"][0]["alto"].get<double>() / 1000;
+  EXPECT_NEAR(g["barras"][1]["alto"].get<double>(), 400 * escala, 1e-9);
+  EXPECT_NEAR(g["barras"][5]["alto"].get<double>(), 250.5 * escala, 1e-9);
+  EXPECT_NEAR(g["balance"][0]["y"].get<double>(), cero - 600 * escala, 1e-9);
+  EXPECT_NEAR(g["balance"][2]["y"].get<double>(), cero + 250.5 * escala, 1e-9);
+  EXPECT_NEAR(g["barras"][0]["y"].get<double>() + g["barras"][0]["alto"].get<double>(), cero, 1e-9);
+  EXPECT_NEAR(g["barras"][5]["y"].get<double>(), cero - 250.5 * escala, 1e-9);  // expenses grow up from zero too
+  std::vector<std::string> marcas;
+  for (const json& m : g["marcas"]) marcas.push_back(m["texto"]);
+  EXPECT_EQ(marcas, (std::vector<std::string>{"$-500", "$0", "$500", "$1.000"}));
+  EXPECT_EQ(llamar("resumenMensual", {anio, "2026-01-05", ""}), json::array());
+}
+
 TEST(Caja, CsvByteABytes) {
   const json movs = {mov("ingreso", "2026-03-05", "Venta \"especial\", mañana", 25),
                      mov("gasto", "2026-03-04", "=HYPERLINK(\"x\")", 12.5),
@@ -51,6 +121,67 @@ TEST(Caja, CsvByteABytes) {
             "\"2026-03-03\",\"gasto\",\"'-5 de descuento\",\"7\"\n"
             "\"2026-03-02\",\"ingreso\",\"'@suma +1\",\"1000000000000000000000\"");
   EXPECT_EQ(llamar("csvCaja", json::array({json::array()})), "\"Fecha\",\"Tipo\",\"Concepto\",\"Monto\"");
+}
+
+// The spreadsheet read back by openpyxl: dates are dates, amounts numbers in the
+// dollar format under their kind's column, the totals formulas whose values
+// equal the engine's; texts that look like formulas stay texts.
+TEST(Caja, XlsxSeLeeConUnLectorReal) {
+  const json movs = {mov("ingreso", "2026-03-31", "Venta \"especial\", <mañana> & más", "1250.5"),
+                     mov("gasto", "2026-03-04", "=HYPERLINK(\"x\")", 12.35),
+                     mov("ingreso", "2026-03-02", "Cobro", 0.1), mov("ingreso", "2026-03-02", "Cobro", 0.2),
+                     mov("gasto", "", "Sin fecha", 7)};
+  const std::string url = llamar("xlsxCaja", json::array({movs, "Marzo 2026"}));
+  const std::string prefijo = "data:application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;base64,";
+  ASSERT_EQ(url.substr(0, prefijo.size()), prefijo);
+  const std::string bytes = rendopak::pdf::bytesDataUrl(url).value();
+  ASSERT_EQ(bytes.substr(0, 2), "PK");
+  const auto leido = ejecutar("/usr/bin/python3 " RENDOPAK_TEST_DATA "/leer_xlsx.py " + guardar(bytes, ".xlsx"));
+  ASSERT_EQ(leido.estado, 0) << leido.texto;
+  const json hoja = json::parse(leido.texto);
+  const json& c = hoja["celdas"];
+  EXPECT_EQ(hoja["hoja"], "Caja");
+  EXPECT_EQ(c["A2"]["valor"], "Periodo: Marzo 2026");
+  const std::vector<std::string> cabecera{"Fecha", "Tipo", "Concepto", "Ingreso", "Gasto"};
+  for (std::size_t i = 0; i < cabecera.size(); ++i) EXPECT_EQ(c[std::string(1, char('A' + i)) + "4"]["valor"], cabecera[i]);
+  struct Fila {
+    const char* fecha;
+    const char* tipo;
+    const char* concepto;
+    const char* columna;
+    double monto;
+  };
+  const Fila esperadas[] = {{"2026-03-31", "Ingreso", "Venta \"especial\", <mañana> & más", "D", 1250.5},
+                            {"2026-03-04", "Gasto", "=HYPERLINK(\"x\")", "E", 12.35},
+                            {"2026-03-02", "Ingreso", "Cobro", "D", 0.1},
+                            {"2026-03-02", "Ingreso", "Cobro", "D", 0.2},
+                            {"", "Gasto", "Sin fecha", "E", 7}};
+  int n = 5;
+  for (const Fila& f : esperadas) {
+    const std::string r = std::to_string(n++);
+    if (*f.fecha) {
+      EXPECT_EQ(c["A" + r]["valor"], f.fecha) << r;
+      EXPECT_EQ(c["A" + r]["formato"], "dd/mm/yyyy") << r;
+    } else {
+      EXPECT_FALSE(c.contains("A" + r)) << r;
+    }
+    EXPECT_EQ(c["B" + r]["valor"], f.tipo) << r;
+    EXPECT_EQ(c["C" + r]["valor"], f.concepto) << r;
+    EXPECT_EQ(c["C" + r]["formula"], nullptr) << r;
+    EXPECT_EQ(c[f.columna + r]["valor"], f.monto) << r;
+    EXPECT_EQ(c[f.columna + r]["formato"], "\"$\"#,##0.00;\\-\"$\"#,##0.00") << r;
+    EXPECT_FALSE(c.contains((*f.columna == 'D' ? "E" : "D") + r)) << r;
+  }
+  // One empty row, then the totals and the balance.
+  const json t = llamar("resumirCaja", json::array({movs}));
+  EXPECT_EQ(c["C11"]["valor"], "Totales");
+  EXPECT_EQ(c["D11"]["formula"], "=SUM(D5:D9)");
+  EXPECT_EQ(c["E11"]["formula"], "=SUM(E5:E9)");
+  EXPECT_EQ(c["D12"]["formula"], "=D11-E11");
+  EXPECT_EQ(c["D11"]["valor"], t["ingresos"]);
+  EXPECT_EQ(c["E11"]["valor"], t["gastos"]);
+  EXPECT_EQ(c["D12"]["valor"], t["balance"]);
+  EXPECT_DOUBLE_EQ(t["balance"].get<double>(), 1250.5 + 0.1 + 0.2 - 12.35 - 7);
 }
 
 std::string pdfDe(const json& movs, const char* periodo = "Marzo 2026") {

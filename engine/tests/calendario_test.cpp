@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_util.hpp"
 #include "registro.hpp"
 #include "utilities/calendario.hpp"
 
@@ -178,6 +179,131 @@ TEST(Calendario, ProximosVencimientosEnDiasHabiles) {
   EXPECT_EQ(llamar("proximosVencimientosSri", json::array({"1", "2026-09-15"}))[0]["fecha"], "2026-10-12");
   EXPECT_THROW(llamar("proximosVencimientosSri", json::array({"x", "2026-09-15"})), ErrorMotor);
   EXPECT_THROW(llamar("proximosVencimientosSri", json::array({"1", "2026-09-31"})), ErrorMotor);
+}
+
+/** The year's entry with that uid, or null. */
+json entrada(const json& lista, const std::string& uid) {
+  for (const json& o : lista)
+    if (o["uid"] == uid) return o;
+  return nullptr;
+}
+
+TEST(Calendario, ObligacionesDelAnioPorDigitoYRegion) {
+  struct Caso {
+    const char* digito;
+    const char* region;
+    const char* uid;
+    const char* fecha;
+    const char* titulo;
+    bool movido;
+  };
+  const Caso casos[] = {
+      // 10 January 2026 is a Saturday: digit 1 moves to Monday 12; digit 2 is due that day anyway.
+      {"1", "sierra", "2026-01-iva@rendopak", "2026-01-12", "IVA de diciembre", true},
+      {"2", "sierra", "2026-01-iva@rendopak", "2026-01-12", "IVA de diciembre", false},
+      {"1", "sierra", "2026-08-iva@rendopak", "2026-08-11", "IVA de julio", true},  // 10 August rests
+      {"2", "sierra", "2026-08-iva@rendopak", "2026-08-12", "IVA de julio", false},
+      {"1", "sierra", "2026-renta-sociedades@rendopak", "2026-04-10", "Impuesto a la Renta 2025 (sociedades)", false},
+      {"2", "sierra", "2026-renta-naturales@rendopak", "2026-03-12", "Impuesto a la Renta 2025 (personas naturales)", false},
+      // IESS is due by the 15th, a Sunday in February 2026 included.
+      {"1", "sierra", "2026-02-iess@rendopak", "2026-02-15", "Aportes al IESS de enero", false},
+      {"1", "sierra", "2026-decimo-cuarto@rendopak", "2026-08-15", "Décimo cuarto sueldo", false},
+      {"1", "costa", "2026-decimo-cuarto@rendopak", "2026-03-15", "Décimo cuarto sueldo", false},
+      {"1", "", "2026-decimo-cuarto-costa@rendopak", "2026-03-15", "Décimo cuarto sueldo (Costa y Galápagos)", false},
+      {"1", "", "2026-decimo-cuarto-sierra@rendopak", "2026-08-15", "Décimo cuarto sueldo (Sierra y Oriente)", false},
+      {"1", "sierra", "2026-decimo-cuarto-costa@rendopak", "", "", false},
+      {"1", "sierra", "2026-decimo-tercero@rendopak", "2026-12-24", "Décimo tercer sueldo", false},
+      {"1", "sierra", "2026-utilidades@rendopak", "2026-04-15", "Utilidades a trabajadores", false},
+      {"1", "sierra", "feriado-2026-05-24@rendopak", "2026-05-25", "Feriado: Batalla de Pichincha", false},
+  };
+  for (const Caso& c : casos) {
+    const json lista = llamar("obligacionesDelAnio", json::array({c.digito, c.region, 2026}));
+    const json o = entrada(lista, c.uid);
+    if (*c.fecha == 0) {
+      EXPECT_TRUE(o.is_null()) << c.uid;
+      continue;
+    }
+    ASSERT_FALSE(o.is_null()) << c.uid;
+    EXPECT_EQ(o["fecha"], c.fecha) << c.uid;
+    EXPECT_EQ(o["titulo"], c.titulo) << c.uid;
+    EXPECT_EQ(o["detalle"].get<std::string>().find("Se pasa al siguiente día hábil") != std::string::npos, c.movido)
+        << o["detalle"];
+  }
+  const json uno = llamar("obligacionesDelAnio", json::array({"1", "sierra", 2026}));
+  EXPECT_EQ(entrada(uno, "2026-01-iva@rendopak")["detalle"],
+            "Declaración mensual de IVA y retenciones de diciembre de 2025 al SRI, hasta el día 10 (noveno dígito del "
+            "RUC: 1). Se pasa al siguiente día hábil (el 10 cae en sábado).");
+  EXPECT_EQ(entrada(uno, "feriado-2026-05-24@rendopak")["detalle"],
+            "Feriado del domingo 24 de mayo, con descanso el lunes 25.");
+  EXPECT_TRUE(std::is_sorted(uno.begin(), uno.end(), [](const json& a, const json& b) { return a["fecha"] < b["fecha"]; }));
+  int avisos = 0;
+  for (const json& o : uno) avisos += o["aviso"].get<bool>();
+  EXPECT_EQ(avisos, 12 + 12 + 2 + 3);  // SRI and IESS monthly, income tax by kind, profit sharing and both thirteenth/fourteenth
+  EXPECT_THROW(llamar("obligacionesDelAnio", json::array({"x", "sierra", 2026})), ErrorMotor);
+}
+
+// The file read back by the icalendar library: every event of the year with its
+// uid, dates, texts and a reminder three days before each obligation.
+TEST(Calendario, IcsSeLeeConUnLectorReal) {
+  for (const char* digito : {"1", "2"}) {
+    const std::string ics = llamar("icsObligaciones", json::array({digito, "sierra", 2026, "2026-12-16"}));
+    // CRLF only, and no line over 75 octets.
+    std::size_t inicio = 0;
+    while (inicio < ics.size()) {
+      const auto fin = ics.find("\r\n", inicio);
+      ASSERT_NE(fin, std::string::npos);
+      EXPECT_LE(fin - inicio, 75u) << ics.substr(inicio, fin - inicio);
+      EXPECT_EQ(ics.substr(inicio, fin - inicio).find('\n'), std::string::npos);
+      inicio = fin + 2;
+    }
+    EXPECT_NE(ics.find("\\, hasta el día"), std::string::npos);  // commas escaped
+    const auto leido =
+        prueba_pdf::ejecutar("/usr/bin/python3 " RENDOPAK_TEST_DATA "/leer_ics.py " + prueba_pdf::guardar(ics, ".ics"));
+    ASSERT_EQ(leido.estado, 0) << leido.texto;
+    const json cal = json::parse(leido.texto);
+    EXPECT_EQ(cal["nombre"], "Obligaciones 2026 (RendoPak)");
+    const json lista = llamar("obligacionesDelAnio", json::array({digito, "sierra", 2026}));
+    ASSERT_EQ(cal["eventos"].size(), lista.size());
+    std::set<std::string> uids;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+      const json& e = cal["eventos"][i];
+      const json& o = lista[i];
+      EXPECT_EQ(e["uid"], o["uid"]);
+      EXPECT_EQ(e["resumen"], o["titulo"]);
+      EXPECT_EQ(e["detalle"], o["detalle"]);
+      EXPECT_EQ(e["inicio"], o["fecha"]);
+      EXPECT_EQ(e["alarmas"], o["aviso"].get<bool>() ? json::array({"-P3D"}) : json::array()) << o["uid"];
+      uids.insert(e["uid"].get<std::string>());
+    }
+    EXPECT_EQ(uids.size(), lista.size());
+    EXPECT_EQ(cal["eventos"][0]["fin"], "2026-01-02");
+  }
+  EXPECT_THROW(llamar("icsObligaciones", json::array({"1", "sierra", 1200, "2026-12-16"})), ErrorMotor);
+}
+
+TEST(Calendario, ObligacionesDeLosProximosSieteDias) {
+  struct Caso {
+    const char* digito;
+    const char* hoy;
+    std::vector<std::string> frases;
+  };
+  const Caso casos[] = {
+      {"1", "2026-01-09", {"IVA de diciembre: vence el lunes 12 de enero, en 3 días",
+                           "Aportes al IESS de diciembre: vence el jueves 15 de enero, en 6 días"}},
+      {"1", "2026-01-12", {"IVA de diciembre: vence hoy, lunes 12 de enero",
+                           "Aportes al IESS de diciembre: vence el jueves 15 de enero, en 3 días"}},
+      // 26 December 2026 is a Saturday; the week runs into the next year.
+      {"9", "2026-12-23", {"Décimo tercer sueldo: vence mañana, jueves 24 de diciembre",
+                           "IVA de noviembre: vence el lunes 28 de diciembre, en 5 días"}},
+      {"1", "2026-12-27", {}},
+      {"1", "2027-01-04", {"IVA de diciembre: vence el lunes 11 de enero, en 7 días"}},
+  };
+  for (const Caso& c : casos) {
+    std::vector<std::string> frases;
+    for (const json& o : llamar("obligacionesProximas", json::array({c.digito, "sierra", c.hoy})))
+      frases.push_back(o["frase"]);
+    EXPECT_EQ(frases, c.frases) << c.hoy;
+  }
 }
 
 TEST(Calendario, AgruparFeriados) {

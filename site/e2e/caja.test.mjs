@@ -1,5 +1,5 @@
 // The cash book in Chromium: adding with Enter and with the button, the month's
-// tiles and order, delete, the cleared month field, the PDF and the CSV read back,
+// tiles and order, delete, the cleared month field, the PDF, the CSV and the spreadsheet read back,
 // a refused write that keeps the form, long concepts and both looks.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -202,6 +202,17 @@ test('CSV del mes, byte por byte: marca UTF-8, comillas dobladas, la coma dentro
 	assert.deepEqual(await readFile(ruta), Buffer.from(esperado, 'utf8'));
 	await p.getByText('CSV descargado').waitFor();
 	assert.equal(await p.locator('[data-sonner-toast][data-type="success"]').count(), 1);
+
+	// The same month as a spreadsheet, read back by openpyxl: a date, the amounts and their sums.
+	const xlsx = await descargar('Descargar Excel', 'caja.xlsx');
+	assert.equal(xlsx.nombre, 'caja-2026-03.xlsx');
+	const leer = `import sys, openpyxl
+h = openpyxl.load_workbook(sys.argv[1], data_only=True).active
+print(h['A5'].value.date(), h['A5'].number_format, h['C6'].value, h['D6'].value, h['E5'].value, h['D8'].value, h['E8'].value, h['D9'].value)`;
+	assert.equal(
+		execFileSync('/usr/bin/python3', ['-c', leer, xlsx.ruta], { encoding: 'utf8' }).trim(),
+		'2026-03-31 dd/mm/yyyy Dijo "hola", ya 25 12.5 25 12.5 12.5'
+	);
 });
 
 test('una escritura rechazada deja el formulario lleno y muestra el error (también al eliminar); al volver a intentar se agrega', async () => {

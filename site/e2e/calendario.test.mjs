@@ -1,9 +1,12 @@
 // The obligations calendar in Chromium with the holiday service stubbed: the SRI
 // due day and its next dates moved to working days, the law's holidays offline
 // (2026 and 2027, moved rest days stated), a service answer shown as text, a
-// request that never answers and a late answer for a year no longer selected.
+// request that never answers and a late answer for a year no longer selected;
+// the digit and region remembered, the year's .ics file and the home page's week.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
 import { paginaDeArchivo } from './pagina.mjs';
 
 const SERVICIO = /\/api\/v3\/PublicHolidays\/(\d+)\/EC$/;
@@ -190,4 +193,36 @@ test('una respuesta lenta de un año ya no elegido no reemplaza las tarjetas', a
 	await sinCarga();
 	assert.deepEqual(await meses(), ['Marzo: A tiempo 5']);
 	assert.equal(await p.getByRole('combobox', { name: 'Año' }).innerText(), '2028');
+});
+
+test('el dígito y la región se recuerdan; "Añadir a mi calendario" descarga el año en .ics y el inicio dice lo que vence en la semana', async () => {
+	respuestas = {};
+	await abrirCalendario();
+	await p.evaluate(() => localStorage.removeItem('rendopak:calendario'));
+	await p.reload();
+	await elegir(p.locator('#cal-digito'), '1');
+	await elegir(p.locator('#cal-region'), 'Costa y Galápagos');
+	await p.reload();
+	assert.equal(await p.locator('#cal-digito').innerText(), '1');
+	assert.equal(await p.locator('#cal-region').innerText(), 'Costa y Galápagos');
+	const [d] = await Promise.all([p.waitForEvent('download'), p.getByRole('button', { name: 'Añadir a mi calendario' }).click()]);
+	assert.equal(d.suggestedFilename(), 'obligaciones-2026.ics');
+	const ruta = join(b.carpeta, 'obligaciones.ics');
+	await d.saveAs(ruta);
+	const ics = await readFile(ruta, 'utf8');
+	assert.match(ics, /^BEGIN:VCALENDAR\r\n/);
+	// 10 January 2026 is a Saturday: the return moves to Monday 12; the fourteenth is the coast's.
+	assert.match(ics, /UID:2026-01-iva@rendopak\r\nDTSTAMP:20260915T000000Z\r\nDTSTART;VALUE=DATE:20260112\r\n/);
+	assert.match(ics, /UID:2026-decimo-cuarto@rendopak\r\nDTSTAMP:\d{8}T000000Z\r\nDTSTART;VALUE=DATE:20260315\r\n/);
+
+	// The home page a week before: the obligations due, on the local date.
+	await p.clock.setFixedTime(new Date('2026-01-09T10:00:00-05:00'));
+	await b.ir('/');
+	assert.deepEqual(await p.locator('[data-prueba="proximas-obligaciones"] li').allInnerTexts(), [
+		'IVA de diciembre: vence el lunes 12 de enero, en 3 días',
+		'Aportes al IESS de diciembre: vence el jueves 15 de enero, en 6 días'
+	]);
+	await p.evaluate(() => localStorage.removeItem('rendopak:calendario'));
+	await p.reload();
+	assert.equal(await p.locator('[data-prueba="proximas-obligaciones"]').count(), 0);
 });

@@ -19,7 +19,12 @@ void registrarUtilidades(Registro& r) {
   r.funcion("resumirCaja", resumirCaja);
   r.funcion("movimientosDelMes", movimientosDelMes);
   r.funcion("etiquetaMes", etiquetaMes);
+  r.funcion("periodoCaja", periodoCaja, {"", "La fecha de hoy"});
+  r.funcion("movimientosDelPeriodo", movimientosDelPeriodo);
+  r.funcion("resumenMensual", resumenMensual);
+  r.funcion("graficoCaja", graficoCaja);
   r.funcion("csvCaja", csvCaja);
+  r.funcion("xlsxCaja", xlsxCajaDataUrl);
   r.pdf("pdfCaja", pdfCaja);
 
   r.funcion("decimoTercero", decimoTercero);
@@ -45,6 +50,10 @@ void registrarUtilidades(Registro& r) {
   r.funcion("obligacionesAnuales", obligacionesAnuales);
   r.funcion("feriadosDeLey", feriadosDeLey);
   r.funcion("proximosVencimientosSri", proximosVencimientosSri, {"", "La fecha de hoy"});
+  r.funcion("regionesDecimoCuarto", regionesDecimoCuarto);
+  r.funcion("obligacionesDelAnio", obligacionesDelAnio);
+  r.funcion("icsObligaciones", icsObligaciones, {"", "", "", "La fecha de hoy"});
+  r.funcion("obligacionesProximas", obligacionesProximas, {"", "", "La fecha de hoy"});
   r.funcion("agruparFeriados", agruparFeriados);
   r.funcion("iconoFeriado", iconoFeriado);
   r.funcion("celdasMes", celdasMes);

@@ -97,6 +97,55 @@ bool esDescanso(const Fecha& f) {
   return false;
 }
 
+// The day itself, or the next one that is neither a weekend nor a rest day.
+Fecha habilDesde(Fecha f) {
+  while (esDescanso(f) && f != Fecha{9999, 12, 31}) f = sumarDias(f, 1);
+  return f;
+}
+
+// " (el 10 cae en sábado)" when the due date moved; "" when it did not.
+std::string porQueMovido(const Fecha& previsto, const Fecha& f) {
+  if (f == previsto) return "";
+  const int s = diaSemana(previsto);
+  return " (el " + std::to_string(previsto.dia) +
+         (s == 0 || s == 6 ? std::string(" cae en ") + kDiasSemana[static_cast<std::size_t>(s)]
+                           : std::string(" es feriado")) +
+         ")";
+}
+
+std::string dosDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A TEXT value escaped (backslash, semicolon, comma, line breaks).
+std::string escaparIcs(std::string_view t) {
+  std::string r;
+  for (char c : t) {
+    if (c == '\\' || c == ';' || c == ',') r += '\\', r += c;
+    else if (c == '\n') r += "\\n";
+    else if (c != '\r') r += c;
+  }
+  return r;
+}
+
+// One content line, folded so no line passes 75 octets and no UTF-8 character is split.
+void lineaIcs(std::string& out, std::string_view linea) {
+  std::size_t tope = 75;
+  while (linea.size() > tope) {
+    std::size_t corte = tope;
+    while (corte > 0 && (static_cast<unsigned char>(linea[corte]) & 0xC0) == 0x80) --corte;
+    out.append(linea.substr(0, corte));
+    out += "\r\n ";
+    linea.remove_prefix(corte);
+    tope = 74;  // the leading space counts
+  }
+  out.append(linea);
+  out += "\r\n";
+}
+
+std::string fechaIcs(const Fecha& f) {
+  const std::string t = textoFecha(f);
+  return t.substr(0, 4) + t.substr(5, 2) + t.substr(8, 2);
+}
+
 }  // namespace
 
 int vencimientoSri(const nlohmann::json& digito) {
@@ -111,19 +160,8 @@ std::vector<VencimientoSri> proximosVencimientosSri(const nlohmann::json& digito
   int anio = hoy.anio, mes = hoy.mes;
   while (r.size() < 3 && anio <= 9999) {
     const Fecha previsto{anio, mes, dia};
-    Fecha f = previsto;
-    while (esDescanso(f) && f != Fecha{9999, 12, 31}) f = sumarDias(f, 1);
-    if (f >= hoy) {
-      std::string texto = diaConNombre(f, true);
-      if (f != previsto) {
-        const int s = diaSemana(previsto);
-        texto += " (el " + std::to_string(dia) +
-                 (s == 0 || s == 6 ? std::string(" cae en ") + kDiasSemana[static_cast<std::size_t>(s)]
-                                   : std::string(" es feriado")) +
-                 ")";
-      }
-      r.push_back({textoFecha(f), std::move(texto), f != previsto});
-    }
+    const Fecha f = habilDesde(previsto);
+    if (f >= hoy) r.push_back({textoFecha(f), diaConNombre(f, true) + porQueMovido(previsto, f), f != previsto});
     if (++mes > 12) mes = 1, ++anio;
   }
   return r;
@@ -140,6 +178,127 @@ std::vector<Obligacion> obligacionesAnuales() {
       {"Impuesto a la Renta",
        "Personas naturales: marzo. Sociedades: abril (según el noveno dígito del RUC).", "landmark"},
   };
+}
+
+std::vector<Opcion> regionesDecimoCuarto() {
+  return {{"sierra", "Sierra y Oriente"}, {"costa", "Costa y Galápagos"}};
+}
+
+std::vector<FechaObligacion> obligacionesDelAnio(const nlohmann::json& digito, std::string_view region, int anio) {
+  const int dia = vencimientoSri(digito);
+  if (anio < 1583 || anio > 9999) return {};
+  const std::string a = std::to_string(anio), anterior = std::to_string(anio - 1);
+  const std::string d = "noveno dígito del RUC: " + std::to_string(*digitoDe(digito));
+  std::vector<FechaObligacion> r;
+  const auto sri = [&](const Fecha& previsto, std::string titulo, std::string detalle, std::string uid) {
+    const Fecha f = habilDesde(previsto);
+    std::string movido = porQueMovido(previsto, f);
+    if (!movido.empty()) movido = " Se pasa al siguiente día hábil" + movido + ".";
+    r.push_back({textoFecha(f), std::move(titulo), detalle + " (" + d + ")." + movido, std::move(uid), true});
+  };
+  for (int mes = 1; mes <= 12; ++mes) {
+    const int mesAnterior = mes == 1 ? 12 : mes - 1;
+    const std::string nombre = nombresMes()[static_cast<std::size_t>(mesAnterior - 1)];
+    const std::string deMes = nombre + " de " + (mes == 1 ? anterior : a);
+    const std::string clave = a + "-" + dosDigitos(mes);
+    sri(Fecha{anio, mes, dia}, "IVA de " + nombre,
+        "Declaración mensual de IVA y retenciones de " + deMes + " al SRI, hasta el día " + std::to_string(dia),
+        clave + "-iva@rendopak");
+    r.push_back({textoFecha(Fecha{anio, mes, 15}), "Aportes al IESS de " + nombre,
+                 "Pago de la planilla de aportes al IESS de " + deMes + ", hasta el 15.", clave + "-iess@rendopak", true});
+  }
+  sri(Fecha{anio, 3, dia}, "Impuesto a la Renta " + anterior + " (personas naturales)",
+      "Declaración del Impuesto a la Renta de " + anterior + " de las personas naturales, hasta el día " +
+          std::to_string(dia) + " de marzo",
+      a + "-renta-naturales@rendopak");
+  sri(Fecha{anio, 4, dia}, "Impuesto a la Renta " + anterior + " (sociedades)",
+      "Declaración del Impuesto a la Renta de " + anterior + " de las sociedades, hasta el día " + std::to_string(dia) +
+          " de abril",
+      a + "-renta-sociedades@rendopak");
+  r.push_back({textoFecha(Fecha{anio, 4, 15}), "Utilidades a trabajadores",
+               "Pago del 15% de utilidades de " + anterior + " a los trabajadores, hasta el 15 de abril.",
+               a + "-utilidades@rendopak", true});
+  const bool costa = region != "sierra", sierra = region != "costa";
+  if (costa)
+    r.push_back({textoFecha(Fecha{anio, 3, 15}),
+                 sierra ? "Décimo cuarto sueldo (Costa y Galápagos)" : "Décimo cuarto sueldo",
+                 "Pago del décimo cuarto sueldo en la Costa y Galápagos, hasta el 15 de marzo.",
+                 a + "-decimo-cuarto" + (sierra ? "-costa" : "") + "@rendopak", true});
+  if (sierra)
+    r.push_back({textoFecha(Fecha{anio, 8, 15}),
+                 costa ? "Décimo cuarto sueldo (Sierra y Oriente)" : "Décimo cuarto sueldo",
+                 "Pago del décimo cuarto sueldo en la Sierra y el Oriente, hasta el 15 de agosto.",
+                 a + "-decimo-cuarto" + (costa ? "-sierra" : "") + "@rendopak", true});
+  r.push_back({textoFecha(Fecha{anio, 12, 24}), "Décimo tercer sueldo",
+               "Pago del décimo tercer sueldo, hasta el 24 de diciembre.", a + "-decimo-tercero@rendopak", true});
+  for (const ItemFeriado& it : feriadosDeLey(anio)) {
+    const Fecha propio = *leerFecha(it.date);
+    const std::string detalle =
+        it.nota.empty() ? "Día de descanso obligatorio."
+                        : "Feriado del " + diaConNombre(propio, true) + ", con " + it.nota + ".";
+    r.push_back({it.descanso.empty() ? it.date : it.descanso, "Feriado: " + it.nombre, detalle,
+                 "feriado-" + it.date + "@rendopak", false});
+  }
+  std::stable_sort(r.begin(), r.end(), [](const FechaObligacion& x, const FechaObligacion& y) { return x.fecha < y.fecha; });
+  return r;
+}
+
+std::string icsObligaciones(const nlohmann::json& digito, std::string_view region, int anio, Fecha hoy) {
+  if (anio < 1583 || anio > 9999) throw ErrorMotor("El año debe estar entre 1583 y 9999.");
+  const std::vector<FechaObligacion> items = obligacionesDelAnio(digito, region, anio);
+  std::string out;
+  const auto linea = [&](std::string_view nombre, std::string_view valor) {
+    std::string l(nombre);
+    l += ':';
+    l += valor;
+    lineaIcs(out, l);
+  };
+  linea("BEGIN", "VCALENDAR");
+  linea("VERSION", "2.0");
+  linea("PRODID", "-//Velmora//RendoPak//ES");
+  linea("CALSCALE", "GREGORIAN");
+  linea("METHOD", "PUBLISH");
+  linea("X-WR-CALNAME", escaparIcs("Obligaciones " + std::to_string(anio) + " (RendoPak)"));
+  const std::string sello = fechaIcs(hoy) + "T000000Z";
+  for (const FechaObligacion& o : items) {
+    const Fecha f = *leerFecha(o.fecha);
+    linea("BEGIN", "VEVENT");
+    linea("UID", o.uid);
+    linea("DTSTAMP", sello);
+    linea("DTSTART;VALUE=DATE", fechaIcs(f));
+    linea("DTEND;VALUE=DATE", fechaIcs(sumarDias(f, 1)));
+    linea("SUMMARY", escaparIcs(o.titulo));
+    linea("DESCRIPTION", escaparIcs(o.detalle));
+    linea("CATEGORIES", o.aviso ? "Obligaciones" : "Feriados");
+    linea("TRANSP", "TRANSPARENT");
+    if (o.aviso) {
+      linea("BEGIN", "VALARM");
+      linea("ACTION", "DISPLAY");
+      linea("DESCRIPTION", escaparIcs(o.titulo + ": vence en 3 días"));
+      linea("TRIGGER", "-P3D");
+      linea("END", "VALARM");
+    }
+    linea("END", "VEVENT");
+  }
+  linea("END", "VCALENDAR");
+  return out;
+}
+
+std::vector<ObligacionProxima> obligacionesProximas(const nlohmann::json& digito, std::string_view region, Fecha hoy) {
+  std::vector<ObligacionProxima> r;
+  for (int anio = hoy.anio; anio <= hoy.anio + 1; ++anio) {
+    for (const FechaObligacion& o : obligacionesDelAnio(digito, region, anio)) {
+      const Fecha f = *leerFecha(o.fecha);
+      if (!o.aviso || f < hoy) continue;
+      const auto dias = diasEntre(hoy, f);
+      if (dias > 7) continue;
+      const std::string cuando = dias == 0   ? "vence hoy, " + diaConNombre(f, true)
+                                 : dias == 1 ? "vence mañana, " + diaConNombre(f, true)
+                                             : "vence el " + diaConNombre(f, true) + ", en " + std::to_string(dias) + " días";
+      r.push_back({o.fecha, o.titulo + ": " + cuando, static_cast<int>(dias)});
+    }
+  }
+  return r;
 }
 
 Fecha domingoPascua(int anio) {

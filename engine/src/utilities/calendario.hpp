@@ -9,6 +9,7 @@
 
 #include "core/fechas.hpp"
 #include "core/json_util.hpp"
+#include "core/opcion.hpp"
 
 namespace rendopak {
 
@@ -100,6 +101,55 @@ void campos(R& r, auto&& f) {
   f("descansos", r.descansos);
   f("nota", r.nota);
 }
+
+// The fourteenth's two regions: "sierra" (Sierra y Oriente) and "costa" (Costa y Galápagos).
+std::vector<Opcion> regionesDecimoCuarto();
+
+// One dated entry of the user's year: an obligation (with its reminder) or a rest day.
+struct FechaObligacion {
+  std::string fecha;  // YYYY-MM-DD, on which it falls due (or the rest day)
+  std::string titulo;
+  std::string detalle;
+  std::string uid;  // the same for the same obligation whatever the digit or region
+  bool aviso = true;  // false for a rest day
+};
+
+template <class R>
+  requires Es<R, FechaObligacion>
+void campos(R& r, auto&& f) {
+  f("fecha", r.fecha);
+  f("titulo", r.titulo);
+  f("detalle", r.detalle);
+  f("uid", r.uid);
+  f("aviso", r.aviso);
+}
+
+// Everything due in `anio` for the ninth digit and the region ("" or unknown:
+// both fourteenth dates), with the year's rest days, in date order. SRI dates
+// move to the next working day; nothing outside 1583–9999.
+std::vector<FechaObligacion> obligacionesDelAnio(const nlohmann::json& digito, std::string_view region, int anio);
+
+// The year as an iCalendar file (RFC 5545: CRLF, lines folded at 75 octets,
+// texts escaped), every obligation with a reminder three days before. `hoy`
+// stamps the events.
+std::string icsObligaciones(const nlohmann::json& digito, std::string_view region, int anio, Fecha hoy);
+
+struct ObligacionProxima {
+  std::string fecha;  // YYYY-MM-DD
+  std::string frase;  // "IVA de diciembre: vence el lunes 12 de enero, en 3 días"
+  int dias = 0;       // from today
+};
+
+template <class R>
+  requires Es<R, ObligacionProxima>
+void campos(R& r, auto&& f) {
+  f("fecha", r.fecha);
+  f("frase", r.frase);
+  f("dias", r.dias);
+}
+
+// The obligations due from `hoy` to seven days later, soonest first.
+std::vector<ObligacionProxima> obligacionesProximas(const nlohmann::json& digito, std::string_view region, Fecha hoy);
 
 // Easter Sunday of a Gregorian year (anonymous computus).
 Fecha domingoPascua(int anio);

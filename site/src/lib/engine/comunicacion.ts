@@ -2,9 +2,9 @@
 import { llamar, llamarPdf } from './motor';
 import type { Con, Entrada } from './core';
 import type * as Motor from './registros.generados';
-import type { GrupoFeriado, Obligacion, VencimientoSri } from './registros.generados';
+import type { FechaObligacion, GrupoFeriado, Obligacion, ObligacionProxima, Opcion, VencimientoSri } from './registros.generados';
 
-export type { DiaDelAnio, GrupoFeriado, Obligacion, VencimientoSri } from './registros.generados';
+export type { DiaDelAnio, FechaObligacion, GrupoFeriado, Obligacion, ObligacionProxima, VencimientoSri } from './registros.generados';
 
 /** Icon names of the line set (kebab case), as the engine gives them. */
 export type NombreIcono = string;
@@ -24,6 +24,26 @@ export function obligacionesAnuales(): Obligacion[] {
 /** The next three due dates on or after `hoy` (YYYY-MM-DD) for the ninth digit; throws for a bad digit or date. */
 export function proximosVencimientosSri(digito: string | number, hoy: string): VencimientoSri[] {
 	return llamar<VencimientoSri[]>('proximosVencimientosSri', digito, hoy);
+}
+
+/** The fourteenth's regions: "sierra" and "costa" with their labels. */
+export function regionesDecimoCuarto(): Opcion[] {
+	return llamar<Opcion[]>('regionesDecimoCuarto');
+}
+
+/** Everything due in `anio` for the digit and region ("" = both fourteenth dates), rest days included, by date. */
+export function obligacionesDelAnio(digito: string, region: string, anio: number): FechaObligacion[] {
+	return llamar<FechaObligacion[]>('obligacionesDelAnio', digito, region, anio);
+}
+
+/** The year as an iCalendar text (CRLF lines), stamped with `hoy`; throws for a bad digit or year. */
+export function icsObligaciones(digito: string, region: string, anio: number, hoy: string): string {
+	return llamar<string>('icsObligaciones', digito, region, anio, hoy);
+}
+
+/** The obligations due from `hoy` to a week later, each with its sentence. */
+export function obligacionesProximas(digito: string, region: string, hoy: string): ObligacionProxima[] {
+	return llamar<ObligacionProxima[]>('obligacionesProximas', digito, region, hoy);
 }
 
 /** The year's holidays by the holiday law with their rest days, decreed extra days included; [] outside 1583–9999. */

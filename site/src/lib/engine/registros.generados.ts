@@ -338,6 +338,57 @@ export interface TotalesCaja {
 	balance: number;
 }
 
+export interface PeriodoCaja {
+	desde: string;
+	hasta: string;
+	etiqueta: string;
+	clave: string;
+}
+
+export interface MesCaja {
+	mes: string;
+	etiqueta: string;
+	corta: string;
+	ingresos: number;
+	gastos: number;
+	balance: number;
+}
+
+export interface BarraGrafico {
+	x: number;
+	y: number;
+	ancho: number;
+	alto: number;
+	ingreso: boolean;
+}
+
+export interface PuntoGrafico {
+	x: number;
+	y: number;
+}
+
+export interface MarcaGrafico {
+	y: number;
+	texto: string;
+}
+
+export interface EtiquetaGrafico {
+	x: number;
+	texto: string;
+}
+
+export interface GraficoCaja {
+	ancho: number;
+	alto: number;
+	izquierda: number;
+	derecha: number;
+	cero: number;
+	barras: BarraGrafico[];
+	balance: PuntoGrafico[];
+	marcas: MarcaGrafico[];
+	meses: EtiquetaGrafico[];
+}
+
 export interface ResultadoIva {
 	base: number;
 	iva: number;
@@ -448,6 +499,20 @@ export interface VencimientoSri {
 	fecha: string;
 	texto: string;
 	movido: boolean;
+}
+
+export interface FechaObligacion {
+	fecha: string;
+	titulo: string;
+	detalle: string;
+	uid: string;
+	aviso: boolean;
+}
+
+export interface ObligacionProxima {
+	fecha: string;
+	frase: string;
+	dias: number;
 }
 
 export interface DatosQr {

@@ -3,6 +3,9 @@ import { llamar, llamarPdf } from './motor';
 import type { Entrada, Numerico } from './core';
 import type * as Motor from './registros.generados';
 import type {
+	GraficoCaja,
+	MesCaja,
+	PeriodoCaja,
 	CuotaPrestamo,
 	PasoValidacion,
 	SeccionAgenda,
@@ -14,6 +17,9 @@ import type {
 } from './registros.generados';
 
 export type {
+	GraficoCaja,
+	MesCaja,
+	PeriodoCaja,
 	CampoAgenda,
 	ClienteAgenda,
 	CuotaPrestamo,
@@ -44,6 +50,30 @@ export function movimientosDelMes(lista: Movimiento[], mes: string): Movimiento[
 	return llamar<Movimiento[]>('movimientosDelMes', delMes, mes);
 }
 
+export type TipoPeriodo = 'este-mes' | 'mes-anterior' | 'trimestre' | 'anio' | 'rango' | 'mes';
+
+/** A period's dates, label and file key; "mes" reads the month from `desde`, "rango" both dates. */
+export function periodoCaja(tipo: TipoPeriodo, hoy: string, desde: string, hasta: string): PeriodoCaja {
+	return llamar<PeriodoCaja>('periodoCaja', tipo, hoy, desde, hasta);
+}
+
+/** The entries from `desde` to `hasta` (inclusive), latest date first, stable. */
+export function movimientosDelPeriodo(lista: Movimiento[], desde: string, hasta: string): Movimiento[] {
+	// Only the period's entries cross into the engine, as for a month.
+	const dentro = lista.filter((m) => typeof m.fecha === 'string' && m.fecha.slice(0, 10) >= desde && m.fecha.slice(0, 10) <= hasta);
+	return llamar<Movimiento[]>('movimientosDelPeriodo', dentro, desde, hasta);
+}
+
+/** Every month of the period with its totals. */
+export function resumenMensual(movimientos: Movimiento[], desde: string, hasta: string): MesCaja[] {
+	return llamar<MesCaja[]>('resumenMensual', movimientos, desde, hasta);
+}
+
+/** The monthly chart's shapes (bars, balance line, axis marks, month names). */
+export function graficoCaja(meses: MesCaja[]): GraficoCaja {
+	return llamar<GraficoCaja>('graficoCaja', meses);
+}
+
 /** "Marzo 2026" for "2026-03"; "" for "". */
 export function etiquetaMes(mes: string): string {
 	return llamar<string>('etiquetaMes', mes);
@@ -52,6 +82,11 @@ export function etiquetaMes(mes: string): string {
 /** The CSV text of the entries, without the byte-order mark. */
 export function csvCaja(movimientos: Movimiento[]): string {
 	return llamar<string>('csvCaja', movimientos);
+}
+
+/** The entries as a spreadsheet (.xlsx), as a data URL; `periodo` names the period in the sheet. */
+export function xlsxCaja(movimientos: Movimiento[], periodo: string): string {
+	return llamar<string>('xlsxCaja', movimientos, periodo);
 }
 
 export function pdfCaja(movimientos: Movimiento[], periodo: string, totales: TotalesCaja, imprimir = false): Uint8Array {

@@ -12,7 +12,8 @@ function revocarLuego(url: string, ms: number): void {
 	setTimeout(() => URL.revokeObjectURL(url), ms);
 }
 
-function descargar(blob: Blob, nombre: string): void {
+/** Saves `blob` under `nombre` as a download (in the desktop window the host saves it and says where). */
+export function descargar(blob: Blob, nombre: string): void {
 	const url = URL.createObjectURL(blob);
 	const a = document.createElement('a');
 	a.href = url;

@@ -2,6 +2,7 @@
 // and the CSV file (the text is the engine's; the file adds the byte-order mark).
 import { aNumero, hoy, type Movimiento, type Numerico } from '$lib/engine';
 import { crearIdDocumento } from '$lib/shell/documento';
+import { descargar } from '$lib/pdf/entregar';
 
 export type TipoMovimiento = 'ingreso' | 'gasto';
 
@@ -65,4 +66,20 @@ export function descargarCsv(texto: string, mes: string): void {
 	a.click();
 	a.remove();
 	setTimeout(() => URL.revokeObjectURL(url), REVOCAR_MS);
+}
+
+/** "caja-2026-03.xlsx" */
+export const nombreXlsx = (periodo: string): string => `caja-${periodo}.xlsx`;
+
+/** The bytes of the engine's base64 data URL. */
+export function bytesDataUrl(url: string): Uint8Array<ArrayBuffer> {
+	const b = atob(url.slice(url.indexOf(',') + 1));
+	const bytes = new Uint8Array(b.length);
+	for (let i = 0; i < b.length; i++) bytes[i] = b.charCodeAt(i);
+	return bytes;
+}
+
+export function descargarXlsx(dataUrl: string, periodo: string): void {
+	const tipo = dataUrl.slice(5, dataUrl.indexOf(';'));
+	descargar(new Blob([bytesDataUrl(dataUrl)], { type: tipo }), nombreXlsx(periodo));
 }
