@@ -1,5 +1,6 @@
 // The history in Chromium: one record of every kind with its card and its PDF
-// produced again, delete and undo, the empty state, the backup carried to another
+// produced again, a saved document opened again (as it is, as a copy, a quotation
+// as a receipt), delete and undo, the empty state, the backup carried to another
 // browser profile, the confirmation before replacing lists, malformed files
 // refused with nothing changed, and the page in both looks and at 700 px.
 import { test, before } from 'node:test';
@@ -11,6 +12,7 @@ import { join } from 'node:path';
 import { abrirPagina, paginaDeArchivo } from './pagina.mjs';
 import { clavesGuardadas, leerClave, leerTexto } from './almacen.mjs';
 import { logoDePagina } from './datos-llenos.mjs';
+import { hoyLocal, paginaDocumento } from './documento.mjs';
 
 const EMISOR = { nombre: 'Tienda Ana', ruc: '1790012345001', direccion: 'Quito', telefono: '', email: '' };
 // Rates unlike today's: a pay statement saved with them reprints with them.
@@ -268,6 +270,90 @@ test('cada archivo malformado se rechaza con "Archivo inválido" y no cambia nad
 		assert.deepEqual(await foto(), antes, caso);
 		assert.equal(await tarjetas().count(), 1, caso);
 	}
+});
+
+/** The store's list once its record `id` satisfies `cumple` (a save lands after the click). */
+async function esperarLista(clave, cumple) {
+	for (let i = 0; i < 50; i++) {
+		const lista = await leerClave(p, clave);
+		if (cumple(lista)) return lista;
+		await p.waitForTimeout(100);
+	}
+	return leerClave(p, clave);
+}
+
+test('"Abrir" y "Guardar" cambian el mismo registro; "Duplicar" agrega otro con fecha de hoy y el número siguiente', async () => {
+	const hoy = await hoyLocal(p);
+	const casos = [
+		{
+			clave: 'rendopak:recibos',
+			campos: { '#rec-recibi-de': 'Marcela Quishpe', '#rec-monto': '80.5', '#rec-concepto': 'Abono', '#rec-fecha': '2026-06-02' },
+			cambio: ['#rec-concepto', 'Abono final', (r) => r.concepto],
+			copia: { '#rec-fecha': hoy, '#rec-concepto': 'Abono final' }
+		},
+		{
+			clave: 'rendopak:proformas',
+			campos: { '#pro-cliente-nombre': 'Hotel Sol Naciente', '#pro-numero': 'P-0007', '#pro-item-0-descripcion': 'Silla', '#pro-item-0-cantidad': '2', '#pro-item-0-precio': '50', '#pro-notas': '' },
+			cambio: ['#pro-notas', 'Entrega en junio', (r) => r.notas],
+			copia: { '#pro-numero': 'P-0008', '#pro-notas': 'Entrega en junio', '#pro-cliente-nombre': 'Hotel Sol Naciente' }
+		}
+	];
+	for (const c of casos) {
+		const [original] = REGISTROS[c.clave];
+		const tarjeta = p.locator(`[data-seccion="${c.clave}"] [data-prueba="tarjeta"]`).first();
+		await abrirCon({ [c.clave]: [original], 'rendopak:emisor': EMISOR });
+		await tarjeta.getByRole('link', { name: 'Abrir', exact: true }).click();
+		await p.waitForURL(/\?abrir=/);
+		for (const [campo, valor] of Object.entries(c.campos)) assert.equal(await p.inputValue(campo), valor, `${c.clave} ${campo}`);
+		const [campo, valor, leido] = c.cambio;
+		await p.fill(campo, valor);
+		await boton('Guardar').click();
+		let lista = await esperarLista(c.clave, (l) => l.length === 1 && leido(l[0]) === valor);
+		assert.deepEqual(lista.map((r) => [r.id, leido(r)]), [[original.id, valor]], c.clave);
+
+		await b.ir('/historial/');
+		await tarjeta.getByRole('link', { name: 'Duplicar', exact: true }).click();
+		await p.waitForURL(/\?duplicar=/);
+		for (const [campo, valor] of Object.entries(c.copia)) assert.equal(await p.inputValue(campo), valor, `${c.clave} copia ${campo}`);
+		await boton('Guardar').click();
+		lista = await esperarLista(c.clave, (l) => l.length === 2);
+		assert.equal(lista.length, 2, c.clave);
+		assert.ok(lista.some((r) => r.id === original.id));
+		const nueva = lista.find((r) => r.id !== original.id);
+		assert.equal(leido(nueva), valor);
+		assert.equal(nueva.fecha, hoy);
+	}
+});
+
+test('una proforma se vuelve recibo, desde su tarjeta y desde su página: pagador, total en cifras y letras, concepto', async () => {
+	const [proforma] = REGISTROS['rendopak:proformas'];
+	const recibo = paginaDocumento(b, 'recibo', 'rendopak:recibos');
+	await abrirCon({ 'rendopak:proformas': [proforma], 'rendopak:emisor': EMISOR });
+	await p.locator('[data-seccion="rendopak:proformas"]').getByRole('link', { name: 'Crear recibo', exact: true }).click();
+	await p.waitForURL(/\/recibo\/\?desde=/);
+	// 2 × $50 and the VAT in force on the quotation's date (15 %).
+	assert.equal(await p.inputValue('#rec-recibi-de'), 'Hotel Sol Naciente');
+	assert.equal(await p.inputValue('#rec-monto'), '115');
+	assert.equal(await p.inputValue('#rec-concepto'), 'Pago de la proforma P-0007');
+	assert.equal(await p.inputValue('#rec-emisor'), 'Tienda Ana');
+	const { texto } = await recibo.descargar(carpeta, 'recibo-de-proforma.pdf');
+	assert.match(texto, /Recibí de Hotel Sol Naciente la cantidad de \$ 115\.00 \(ciento quince con 00\/100 dólares\)/);
+	assert.match(texto, /Por concepto de: Pago de la proforma P-0007/);
+	const recibos = await recibo.esperarRegistros(1);
+	assert.equal(recibos.length, 1);
+	assert.notEqual(recibos[0].id, proforma.id);
+
+	// On the quotation's page the button saves it first, then opens the receipt on it.
+	await b.ir('/proforma/');
+	await p.fill('#pro-cliente-nombre', 'Colegio Andino');
+	await p.fill('#pro-item-0-descripcion', 'Pupitre');
+	await p.fill('#pro-item-0-precio', '20');
+	await boton('Crear recibo').click();
+	await p.waitForURL(/\/recibo\/\?desde=/);
+	assert.equal(await p.inputValue('#rec-recibi-de'), 'Colegio Andino');
+	assert.equal(await p.inputValue('#rec-monto'), '23');
+	assert.equal(await p.inputValue('#rec-concepto'), 'Pago de la proforma P-0008');
+	assert.deepEqual((await leerClave(p, 'rendopak:proformas')).map((r) => r.numero), ['P-0008', 'P-0007']);
 });
 
 test('axe y capturas: claro y oscuro, a 1280 y 700 de ancho, sin desborde lateral', async () => {

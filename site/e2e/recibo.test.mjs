@@ -1,8 +1,10 @@
 // The receipt in Chromium: issuer from the profile, ready rule, the preview against
 // the form (figures and words of one amount), the PDF read back, one record per
-// document, "Limpiar", long texts, the signature and the tour.
+// document, "Limpiar", long texts, the signature, the tour, and the till roll
+// chosen once for the next receipts.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
@@ -210,4 +212,23 @@ test('el monto se escribe como se muestra: coma decimal y puntos de miles; lo qu
 	await p.locator('[data-sonner-toast]').filter({ hasText: 'Recibo guardado' }).first().waitFor();
 	const [guardado] = await leerClave(p, 'rendopak:recibos');
 	assert.equal(guardado.monto, 1250.75);
+});
+
+test('el papel elegido (rollo de 58 mm) da un PDF de ese ancho y queda elegido al volver', async () => {
+	const papel = p.locator('#rec-papel');
+	const elegir = async (nombre) => {
+		await papel.click();
+		await p.getByRole('option', { name: nombre, exact: true }).click();
+	};
+	await d.abrir({ emisor: PERFIL });
+	assert.equal(await papel.innerText(), 'A4');
+	await elegir('Rollo 58 mm');
+	await llenar();
+	const { archivo } = await d.descargar(carpeta, 'recibo-rollo.pdf');
+	const [, ancho, alto] = /Page size:\s+([\d.]+) x ([\d.]+) pts/.exec(execFileSync('pdfinfo', [archivo], { encoding: 'utf8' }));
+	assert.ok(Math.abs((Number(ancho) * 25.4) / 72 - 58) < 0.1, ancho);
+	assert.ok((Number(alto) * 25.4) / 72 < 200, alto);
+	await d.abrir();
+	assert.equal(await papel.innerText(), 'Rollo 58 mm');
+	await elegir('A4');
 });

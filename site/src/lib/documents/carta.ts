@@ -84,5 +84,6 @@ export const carta = describir({
 		titulo: (r) => tituloCarta(r),
 		detalle: (r) => `${texto(r.trabajador)}, ${texto(r.empresa)}`
 	},
+	renovar: ['fecha'],
 	guia: GUIA_CARTA
 });

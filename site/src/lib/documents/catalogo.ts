@@ -64,5 +64,6 @@ export const catalogo = describir({
 		titulo: (r) => o(r.titulo, 'Catálogo'),
 		detalle: (r) => `${texto(r.emisor?.nombre)}, ${cuenta(r.items)} producto(s)`
 	},
+	renovar: ['fecha'],
 	guia: GUIA_CATALOGO
 });

@@ -84,5 +84,6 @@ export const cobro = describir({
 		detalle: (r) => texto(r.concepto),
 		monto: (r) => aNumero(r.monto)
 	},
+	renovar: ['fecha'],
 	guia: GUIA_COBRO
 });

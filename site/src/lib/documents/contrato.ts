@@ -99,5 +99,6 @@ export const contrato = describir({
 		titulo: (r) => tipoContrato(texto(r.tipo)).label,
 		detalle: (r) => `${texto(r.parteA?.nombre)}${texto(r.parteB?.nombre) !== '' ? ` y ${texto(r.parteB?.nombre)}` : ''}`
 	},
+	renovar: ['fecha'],
 	guia: GUIA_CONTRATO
 });

@@ -87,5 +87,6 @@ export const pagare = describir({
 		detalle: (r) => `${conComa(r.numero)}vence ${o(r.fechaVencimiento, '—')}`,
 		monto: (r) => aNumero(r.monto)
 	},
+	renovar: ['fechaEmision', 'numero'],
 	guia: GUIA_PAGARE
 });

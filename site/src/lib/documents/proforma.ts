@@ -10,7 +10,14 @@ import {
 	type TasasLegales
 } from '$lib/engine';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
-import { CLAVE_PROFORMAS, guardarEnLista, leerEmisor, listarRegistros, type Emisor } from '$lib/store/almacen';
+import {
+	CLAVE_PROFORMAS,
+	guardarEnLista,
+	leerEmisor,
+	listarRegistros,
+	type Emisor,
+	type RegistrosPorClave
+} from '$lib/store/almacen';
 import type { PasoGuia } from '$lib/shell/tour';
 import { conComa, cuenta, describir, generador, o, tal, texto } from '$lib/shell/descriptor';
 import { tasasDeRegistro, tasasEn } from '$lib/shell/cifras.svelte';
@@ -99,6 +106,10 @@ export const GUIA_PROFORMA: PasoGuia[] = [
 
 const tasasProforma = (r: { tasas?: TasasLegales | null; fecha?: unknown }) => tasasDeRegistro(r, texto(r.fecha));
 
+/** A stored quotation's total, with the VAT it was saved with. */
+export const totalProforma = (r: RegistrosPorClave[typeof CLAVE_PROFORMAS]): number =>
+	totalesProforma(r.items ?? [], !!r.conIva, tasasProforma(r).iva).total;
+
 export const proforma = describir({
 	ruta: '/proforma',
 	clave: CLAVE_PROFORMAS,
@@ -125,7 +136,8 @@ export const proforma = describir({
 	tarjeta: {
 		titulo: (r) => o(r.cliente?.nombre, 'Sin cliente'),
 		detalle: (r) => `${conComa(r.numero)}${texto(r.fecha)}, ${cuenta(r.items)} ítem(s)`,
-		monto: (r) => totalesProforma(r.items ?? [], !!r.conIva, tasasProforma(r).iva).total
+		monto: totalProforma
 	},
+	renovar: ['fecha', 'numero'],
 	guia: GUIA_PROFORMA
 });

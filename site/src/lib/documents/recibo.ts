@@ -1,9 +1,11 @@
 // The receipt: start values, ready rule, tour and how it is saved, drawn and listed.
-import { aNumero, hoy, montoDocumento, pdfRecibo, type DatosRecibo } from '$lib/engine';
+import { aNumero, conceptoPagoProforma, hoy, montoDocumento, pdfRecibo, type DatosRecibo } from '$lib/engine';
 import { describir, generador, o, tal, texto } from '$lib/shell/descriptor';
 import type { EstadoPagina } from '$lib/shell/pagina.svelte';
-import { CLAVE_RECIBOS, leerEmisor } from '$lib/store/almacen';
+import { CLAVE_PROFORMAS, CLAVE_RECIBOS, leerEmisor } from '$lib/store/almacen';
+import { formatoRecibo } from './formatoRecibo.svelte';
 import { nombreDelPerfil } from './perfil';
+import { totalProforma } from './proforma';
 
 export const FALTANTE_RECIBO = 'Completa el emisor, de quién recibes, el monto y el concepto.';
 
@@ -34,11 +36,23 @@ export const recibo = describir({
 	evaluar: estadoRecibo,
 	conservar: CONSERVAR_RECIBO,
 	registro: tal,
-	pdf: generador(CLAVE_RECIBOS, 'recibo', pdfRecibo, (r) => [r]),
+	// On the paper chosen on this computer, the history's reprints too.
+	pdf: generador(CLAVE_RECIBOS, 'recibo', pdfRecibo, (r) => [r, formatoRecibo.valor]),
 	tarjeta: {
 		titulo: (r) => o(r.recibiDe, 'Sin nombre'),
 		detalle: (r) => `${texto(r.fecha)}, ${o(r.concepto, 'sin concepto')}`,
 		monto: (r) => aNumero(r.monto)
+	},
+	renovar: ['fecha'],
+	desde: {
+		[CLAVE_PROFORMAS]: {
+			etiqueta: 'Crear recibo',
+			llenar: (p) => ({
+				recibiDe: texto(p.cliente?.nombre),
+				monto: totalProforma(p),
+				concepto: conceptoPagoProforma(texto(p.numero))
+			})
+		}
 	},
 	guia: [
 		{

@@ -79,8 +79,19 @@ export function conceptoRecibo(recibo: DatosRecibo): string {
 	return llamar<string>('conceptoRecibo', recibo);
 }
 
-export function pdfRecibo(recibo: DatosRecibo, imprimir = false): Uint8Array {
-	return llamarPdf('pdfRecibo', [recibo], imprimir);
+/** "Pago de la proforma P-0102" */
+export function conceptoPagoProforma(numero: string): string {
+	return llamar<string>('conceptoPagoProforma', numero);
+}
+
+/** The papers a receipt prints on, for the select: A4 and the till rolls. */
+export function formatosRecibo(): Opcion[] {
+	return llamar<Opcion[]>('formatosRecibo');
+}
+
+/** `formato` is one of formatosRecibo()'s values; any other is A4. */
+export function pdfRecibo(recibo: DatosRecibo, formato: string, imprimir = false): Uint8Array {
+	return llamarPdf('pdfRecibo', [recibo, formato], imprimir);
 }
 
 export function tituloCobro(cobro: DatosCobro): string {

@@ -167,5 +167,6 @@ export const finiquito = describir({
 		titulo: (r) => o(r.trabajador, 'Sin trabajador'),
 		detalle: (r) => `${conComa(r.cargo)}${texto(r.fechaSalida)}`
 	},
+	renovar: ['fecha'],
 	guia: GUIA_FINIQUITO
 });

@@ -47,6 +47,12 @@ export interface Tarjeta<R> {
 	monto?: (r: R) => number;
 }
 
+/** A document started from another list's record: the button that starts it and the fields it fills. */
+export interface Desde<O, F> {
+	etiqueta: string;
+	llenar: (origen: O) => Partial<F>;
+}
+
 /**
  * K is the list, F the form, E what the page derives from it and P the record the
  * page makes (the stored one, or more: the quotation's still carries the logo).
@@ -79,6 +85,12 @@ export interface Descriptor<
 	guardar?: (registro: P) => Promise<Resultado>;
 	pdf: Generador<RegistrosPorClave[K]>;
 	tarjeta: Tarjeta<RegistrosPorClave[K]>;
+	/** A stored record's fields the form holds otherwise ("Abrir"); the rest are taken as stored. */
+	abrir?: (registro: RegistrosPorClave[K]) => Partial<F>;
+	/** Fields "Duplicar" takes from the start values instead: the document's date, its next number. */
+	renovar?: readonly (keyof F)[];
+	/** Records of other lists this tool starts a document from ("Crear recibo" on a quotation). */
+	desde?: { [O in ClaveDocumento]?: Desde<RegistrosPorClave[O], F> };
 	/** The page's tour. */
 	guia: PasoGuia[];
 }

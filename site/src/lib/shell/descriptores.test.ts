@@ -98,7 +98,7 @@ test('las listas de pruebas y mediciones nombran cada herramienta guardable', ()
 	}
 });
 
-test.each([...CLAVES_DOCUMENTOS])('%s: la reimpresión del historial es el PDF de la página', async (clave) => {
+test.each([...CLAVES_DOCUMENTOS])('%s: la reimpresión del historial es el PDF de la página; "Abrir" y "Duplicar" vuelven al formulario', async (clave) => {
 	usarAlmacen(new Almacen(soporteLocal(new AlmacenFalso(), clavesRespaldo)));
 	entregados.length = 0;
 	const d = DESCRIPTORES[clave] as DescriptorDe<ClaveDocumento>;
@@ -111,4 +111,16 @@ test.each([...CLAVES_DOCUMENTOS])('%s: la reimpresión del historial es el PDF d
 	const [guardado] = listarRegistros(clave);
 	expect(guardado.id).toBe(pagina.id.asegurar());
 	expect(reimpresion(clave, guardado).generar(false)).toEqual(entregados[0]);
+
+	// "Abrir": the form as it was saved, under the same id; "Duplicar": a new id,
+	// with the date and the number (the next one now) from the start values.
+	const form = JSON.parse(JSON.stringify(pagina.form));
+	const abierta = new ControladorPagina(d, `?abrir=${guardado.id}`);
+	expect(JSON.parse(JSON.stringify(abierta.form))).toEqual(form);
+	expect(abierta.id.actual).toBe(guardado.id);
+	const copia = new ControladorPagina(d, `?duplicar=${guardado.id}`);
+	const inicial = d.inicial();
+	const renovados = Object.fromEntries((d.renovar ?? []).map((k: PropertyKey) => [k, inicial[k]]));
+	expect(JSON.parse(JSON.stringify(copia.form))).toEqual({ ...form, ...renovados });
+	expect(copia.id.actual).toBe('');
 });

@@ -31,3 +31,12 @@ export const DESCRIPTORES: { [K in ClaveDocumento]: DescriptorDe<K> } = {
 
 /** The saved tools' lists, in backup order. */
 export const CLAVES_DOCUMENTOS = clavesListas.filter((c): c is ClaveDocumento => Object.hasOwn(DESCRIPTORES, c));
+
+/** The tools that start a document from a record of `clave`: each button's text and the tool's route. */
+export function documentosDesde(clave: ClaveDocumento): { etiqueta: string; ruta: string }[] {
+	return CLAVES_DOCUMENTOS.flatMap((c) => {
+		const d = DESCRIPTORES[c];
+		const desde = d.desde?.[clave];
+		return desde ? [{ etiqueta: desde.etiqueta, ruta: d.ruta }] : [];
+	});
+}

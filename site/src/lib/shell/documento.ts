@@ -12,6 +12,8 @@ export interface IdDocumento {
 interface Fuentes {
 	uuid?: () => string;
 	ahora?: () => number;
+	/** A stored document's id, when the page opens one to update it. */
+	inicial?: string;
 }
 
 function uuidDelNavegador(): (() => string) | undefined {
@@ -24,7 +26,7 @@ function uuidDelNavegador(): (() => string) | undefined {
 export function crearIdDocumento(fuentes: Fuentes = {}): IdDocumento {
 	const uuid = 'uuid' in fuentes ? fuentes.uuid : uuidDelNavegador();
 	const ahora = fuentes.ahora ?? Date.now;
-	let id = '';
+	let id = fuentes.inicial ?? '';
 	return {
 		asegurar() {
 			if (id === '') id = uuid ? uuid() : String(ahora());

@@ -2,10 +2,12 @@
 // rule and its hint, the document id, "Guardar" with its toast, the PDF actions
 // (which save without waiting for the file) and "Limpiar" with the fields it keeps,
 // all read from the tool's descriptor. A page is then its form, its result or
-// preview, and one `new ControladorPagina(descriptor)`.
+// preview, and one `new ControladorPagina(descriptor)`. An address asking to open
+// a saved document (abrir.ts) gives the start values and the id.
 import { ofrecerAgenda, type AgendaDePagina } from '$lib/agenda/enlace';
 import { nombreArchivoPdf, type ModoPdf } from '$lib/engine/pdf';
 import { guardarSegun, type RegistrosPorClave } from '$lib/store/almacen';
+import { abrirPedido, direccionPedido, leerPedido } from './abrir';
 import type { ClaveDocumento, Descriptor } from './descriptor';
 import { crearIdDocumento, type IdDocumento } from './documento';
 import { entregarConAviso } from './entregarConAviso';
@@ -26,13 +28,17 @@ export class ControladorPagina<
 	P extends RegistrosPorClave[K] = RegistrosPorClave[K]
 > {
 	readonly #op: Descriptor<K, F, E, P>;
-	readonly id: IdDocumento = crearIdDocumento();
+	readonly id: IdDocumento;
 	form = $state() as F;
 	readonly estado: E = $derived.by(() => this.#op.evaluar(this.form));
 
-	constructor(descriptor: Descriptor<K, F, E, P>) {
+	/** `busqueda`: the address's query, which may ask for a saved document (none while pre-rendering). */
+	constructor(descriptor: Descriptor<K, F, E, P>, busqueda: string = globalThis.location?.search ?? '') {
 		this.#op = descriptor;
-		this.form = descriptor.inicial();
+		const pedido = leerPedido(busqueda);
+		const abierto = pedido && abrirPedido(descriptor, pedido);
+		this.form = abierto?.form ?? descriptor.inicial();
+		this.id = crearIdDocumento({ inicial: abierto?.id ?? '' });
 	}
 
 	/** The record the document and the list are made of: a copy of the form, what it keeps, and the document id. */
@@ -68,6 +74,20 @@ export class ControladorPagina<
 		void guardarSegun(this.#op, registro).then((r) => {
 			if (!r.ok) avisoError(TITULO_NO_GUARDADO, r.motivo);
 		});
+	}
+
+	/**
+	 * A document of the tool at `ruta` started from this one ("Crear recibo"): saves
+	 * this one first, and gives the address to go to, or null when it was not saved.
+	 */
+	async guardarPara(ruta: string): Promise<string | null> {
+		if (!(await this.guardar())) return null;
+		return direccionPedido(ruta, { modo: 'desde', clave: this.#op.clave, id: this.id.actual });
+	}
+
+	/** The list the page saves to. */
+	get clave(): K {
+		return this.#op.clave;
 	}
 
 	/** "Limpiar": start values except the fields kept, and a new document id. */

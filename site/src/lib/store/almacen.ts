@@ -76,6 +76,8 @@ export const CLAVE_TRABAJADORES = 'rendopak:trabajadores';
 // Preferences, not saved work: they stay in the web view's localStorage.
 export const CLAVE_RECIENTES = 'rendopak:recientes';
 export const CLAVE_TOUR_VISTO = 'rendopak:tour-visto';
+/** The paper receipts print on (a till printer belongs to this computer). */
+export const CLAVE_FORMATO_RECIBO = 'rendopak:formato-recibo';
 
 export const TOPE_LISTA = 100;
 // Values longer than this reach other tabs as a note to read them again, not as a copy.

@@ -174,5 +174,10 @@ export const cv = describir({
 		titulo: (r) => o(r.nombre, 'Sin nombre'),
 		detalle: (r) => `${conComa(r.profesion)}plantilla ${texto(r.plantilla)}`
 	},
+	// Languages and publications are typed as one text each.
+	abrir: (r) => ({
+		idiomas: Array.isArray(r.idiomas) ? r.idiomas.join(', ') : '',
+		publicaciones: Array.isArray(r.publicaciones) ? r.publicaciones.join('\n') : ''
+	}),
 	guia: GUIA_CV
 });
