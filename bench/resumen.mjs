@@ -25,6 +25,11 @@ if (host) {
 		fila('sitio embebido en Brotli', `${(host.sitio.brotli / 1024).toFixed(0)} KiB`, `${host.sitio.archivos} archivos, ${(host.sitio.crudo / 1024).toFixed(0)} KiB sin comprimir`, '≤ 0,5 MB (500 000 B)', host.sitio.brotli <= 500000);
 }
 for (const h of herramientas) {
+	if (h.anioMs) {
+		fila(`${h.ruta}: resumen y gráfico del año`, `${ms(h.anioMs[0])}`, `máx. ${ms(h.anioMs[1])}`, 'mediana ≤ 1000 ms', h.anioMs[0] <= 1000);
+		fila(`${h.ruta}: tecla → cuadro`, `${ms(h.teclaAnioMs[0])} (máx. ${ms(h.teclaAnioMs[1])})`, 'campo concepto', 'máx. ≤ 16 ms (un cuadro)', h.teclaAnioMs[1] <= 16);
+		continue;
+	}
 	if (h.abrirMs) {
 		fila(`${h.ruta}: abrir el mes`, `${ms(h.abrirMs[0])}`, `máx. ${ms(h.abrirMs[1])}`, 'mediana ≤ 1000 ms', h.abrirMs[0] <= 1000);
 		fila(`${h.ruta}: agregar un movimiento`, `${ms(h.agregarMs[0])}`, `máx. ${ms(h.agregarMs[1])}`, 'mediana ≤ 100 ms', h.agregarMs[0] <= 100);

@@ -157,6 +157,37 @@ try {
 		agregarMs.push(Date.now() - t1);
 	}
 	filas.push({ ruta: '/caja (20 000 movimientos)', abrirMs: cuantiles(abrirMs), agregarMs: cuantiles(agregarMs) });
+
+	// A year of 20 000 entries: "Año" summarises and charts them; then a keystroke in the
+	// form, from the input to the next frame, each timed five times.
+	const anio = new Date().getFullYear();
+	const delAnio = grande.map((m, i) => ({
+		...m,
+		fecha: new Date(Date.UTC(anio, 0, 1) + Math.floor((i * 365) / 20000) * 86400000).toISOString().slice(0, 10)
+	}));
+	await escribirClave(p, 'rendopak:movimientos', JSON.stringify(delAnio));
+	const anioMs = [];
+	const teclaAnioMs = [];
+	for (let i = 0; i < 5; i++) {
+		await p.goto(b.url + '/caja/');
+		const t0 = Date.now();
+		await p.getByRole('button', { name: 'Año', exact: true }).click();
+		await p.locator('[data-prueba="grafico"] svg rect').first().waitFor();
+		anioMs.push(Date.now() - t0);
+		teclaAnioMs.push(
+			await p.evaluate(
+				() =>
+					new Promise((listo) => {
+						const c = document.querySelector('#caja-concepto');
+						const t = performance.now();
+						c.value += 'x';
+						c.dispatchEvent(new Event('input', { bubbles: true }));
+						requestAnimationFrame(() => listo(performance.now() - t));
+					})
+			)
+		);
+	}
+	filas.push({ ruta: '/caja (un año, 20 000 movimientos)', anioMs: cuantiles(anioMs), teclaAnioMs: cuantiles(teclaAnioMs) });
 } finally {
 	await b.cerrar();
 }
@@ -164,6 +195,10 @@ try {
 const ms = (x) => (x < 1 ? x.toFixed(2) : x.toFixed(1));
 console.log('herramienta      tecla→resultado (mediana / p99)   PDF (mediana / p99, tamaño)');
 for (const f of filas) {
+	if (f.anioMs) {
+		console.log(`${f.ruta}: resumen y gráfico ${ms(f.anioMs[0])} ms (máx. ${ms(f.anioMs[1])}), tecla→cuadro ${ms(f.teclaAnioMs[0])} ms (máx. ${ms(f.teclaAnioMs[1])})`);
+		continue;
+	}
 	if (f.abrirMs) {
 		console.log(`${f.ruta}: abrir ${ms(f.abrirMs[0])} ms (máx. ${ms(f.abrirMs[1])}), agregar uno ${ms(f.agregarMs[0])} ms (máx. ${ms(f.agregarMs[1])})`);
 		continue;

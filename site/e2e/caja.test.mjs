@@ -1,5 +1,6 @@
 // The cash book in Chromium: adding with Enter and with the button, the month's
 // tiles and order, delete, the cleared month field, the PDF, the CSV and the spreadsheet read back,
+// the periods with the months' chart and table,
 // a refused write that keeps the form, long concepts and both looks.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -299,4 +300,48 @@ test('axe: sin infracciones graves, claro y oscuro, a 1280 y 700 de ancho', asyn
 		}
 	}
 	await p.evaluate(() => localStorage.setItem('mode-watcher-mode', 'light'));
+});
+
+test('periodos: mes anterior, trimestre, año con su gráfico y su tabla, y un rango que nombra el Excel', async () => {
+	await p.clock.setFixedTime(new Date('2026-03-15T10:00:00-05:00'));
+	await abrirCaja({
+		mes: null,
+		movimientos: [
+			mov('ingreso', '2026-01-10', 'Enero', 1000, 'a'),
+			mov('gasto', '2026-02-03', 'Febrero', 400, 'b'),
+			mov('ingreso', '2026-03-02', 'Marzo', 30.5, 'c'),
+			mov('gasto', '2026-03-05', 'Insumos', 45.25, 'd'),
+			mov('ingreso', '2025-12-31', 'Diciembre', 9, 'e')
+		]
+	});
+	const tabla = () =>
+		p.locator('[data-prueba="tabla-meses"] tbody tr').evaluateAll((fs) => fs.map((f) => [...f.children].map((c) => c.textContent.trim()).join(' | ')));
+	assert.equal(await pulsado('Este mes'), 'true');
+	assert.deepEqual(await tiles(), ['$30,50', '$45,25', '$-14,75']);
+	await boton('Mes anterior').click();
+	assert.equal(await p.inputValue('#caja-mes'), '2026-02');
+	assert.deepEqual(await tiles(), ['$0,00', '$400,00', '$-400,00']);
+	assert.equal(await p.locator('[data-prueba="grafico"]').count(), 0);
+
+	await boton('Trimestre').click();
+	assert.equal(await pulsado('Trimestre'), 'true');
+	assert.deepEqual(await tiles(), ['$1.030,50', '$445,25', '$585,25']);
+	assert.deepEqual(await tabla(), [
+		'Enero 2026 | $1.000,00 | $0,00 | $1.000,00',
+		'Febrero 2026 | $0,00 | $400,00 | $-400,00',
+		'Marzo 2026 | $30,50 | $45,25 | $-14,75'
+	]);
+
+	await boton('Año').click();
+	assert.equal((await tabla()).length, 12);
+	assert.equal(await p.locator('[data-prueba="grafico"] svg rect').count(), 24);
+	assert.equal(await p.locator('[data-prueba="grafico"] svg').getAttribute('aria-label'), 'Ingresos, gastos y balance por mes: Año 2026');
+	assert.deepEqual((await filas()).map((f) => f[0]), ['Insumos', 'Marzo', 'Febrero', 'Enero']);
+	if (process.env.CAPTURAS) await p.screenshot({ path: `${process.env.CAPTURAS}/caja-anio.png`, fullPage: true });
+
+	await boton('Rango').click();
+	await p.fill('#caja-desde', '2025-12-01');
+	await p.fill('#caja-hasta', '2026-01-31');
+	assert.deepEqual(await tiles(), ['$1.009,00', '$0,00', '$1.009,00']);
+	assert.equal((await descargar('Descargar Excel', 'rango.xlsx')).nombre, 'caja-2025-12-01-a-2026-01-31.xlsx');
 });
