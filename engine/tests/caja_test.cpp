@@ -203,6 +203,28 @@ const Palabra& fila(const std::vector<Palabra>& ps, int n) {
   throw std::runtime_error("falta la fila " + t);
 }
 
+// A period of months: the chart drawn as vectors and the monthly summary come
+// first, with the page's figures, then the entries and the totals.
+TEST(PdfCaja, PeriodoConResumenMensualYGrafico) {
+  const json movs = {mov("gasto", "2026-03-05", "Insumos", 45.25), mov("ingreso", "2026-03-02", "Marzo", 30.5),
+                     mov("gasto", "2026-02-03", "Febrero", 400), mov("ingreso", "2026-01-10", "Enero", 1000)};
+  const json meses = llamar("resumenMensual", {movs, "2026-01-01", "2026-03-31"});
+  const std::string pdf = rendopak::llamarPdf(
+      "pdfCajaPeriodo", {movs, "Enero a marzo de 2026", llamar("resumirCaja", json::array({movs})), meses});
+  ASSERT_TRUE(qpdfValido(pdf));
+  const std::string texto = textoExtraido(pdf);
+  for (const char* l : {"Periodo: Enero a marzo de 2026", "Enero 2026 $ 1000.00 $ 0.00 $ 1000.00",
+                        "Febrero 2026 $ 0.00 $ 400.00 $ -400.00", "Marzo 2026 $ 30.50 $ 45.25 $ -14.75", "$1.000",
+                        "Ene Feb Mar", "2026-03-05 $ 45.25", "BALANCE $ 585.25"})
+    EXPECT_NE(texto.find(l), std::string::npos) << l << "\n" << texto;
+  // The summary stands above the entries.
+  EXPECT_LT(texto.find("Marzo 2026 $"), texto.find("Insumos"));
+  // Bars are filled rectangles: one per month with an amount, in the content stream.
+  const auto cs = contenidos(pdf);
+  ASSERT_FALSE(cs.empty());
+  EXPECT_GE(cs[0].size(), 1000u);
+}
+
 TEST(PdfCaja, FilasColumnasYSaltoDePagina) {
   const std::string pdf = pdfDe(filas(36));
   ASSERT_TRUE(qpdfValido(pdf));

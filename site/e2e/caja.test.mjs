@@ -338,6 +338,12 @@ test('periodos: mes anterior, trimestre, año con su gráfico y su tabla, y un r
 	assert.equal(await p.locator('[data-prueba="grafico"] svg').getAttribute('aria-label'), 'Ingresos, gastos y balance por mes: Año 2026');
 	assert.deepEqual((await filas()).map((f) => f[0]), ['Insumos', 'Marzo', 'Febrero', 'Enero']);
 	if (process.env.CAPTURAS) await p.screenshot({ path: `${process.env.CAPTURAS}/caja-anio.png`, fullPage: true });
+	// The year's statement: the months' summary with the page's figures, then the entries.
+	const texto = execFileSync('pdftotext', ['-layout', '-enc', 'UTF-8', (await descargar('PDF', 'anio.pdf')).ruta, '-'], { encoding: 'utf8' })
+		.split('\n')
+		.map((l) => l.trim().replace(/\s+/g, ' '));
+	for (const l of ['Periodo: Año 2026', 'Enero 2026 $ 1000.00 $ 0.00 $ 1000.00', 'Marzo 2026 $ 30.50 $ 45.25 $ -14.75', 'BALANCE $ 585.25'])
+		assert.ok(texto.includes(l), `${l}\n${texto.join('\n')}`);
 
 	await boton('Rango').click();
 	await p.fill('#caja-desde', '2025-12-01');

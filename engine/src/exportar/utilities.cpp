@@ -26,6 +26,7 @@ void registrarUtilidades(Registro& r) {
   r.funcion("csvCaja", csvCaja);
   r.funcion("xlsxCaja", xlsxCajaDataUrl);
   r.pdf("pdfCaja", pdfCaja);
+  r.pdf("pdfCajaPeriodo", pdfCajaPeriodo);
 
   r.funcion("decimoTercero", decimoTercero);
   r.funcion("decimoCuarto", decimoCuarto);

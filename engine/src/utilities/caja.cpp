@@ -96,7 +96,62 @@ constexpr double kFinConcepto = 124;
 
 }  // namespace
 
-pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_view periodo, const TotalesCaja& t) {
+namespace {
+
+// The months' chart as vectors, on the page's 182 mm, then the monthly summary.
+void mesesEnPdf(pdf::Documento& d, pdf::Flujo& f, const std::vector<MesCaja>& meses) {
+  const GraficoCaja g = graficoCaja(meses);
+  const double escala = 182.0 / g.ancho;
+  const double y0 = f.reservar(g.alto * escala);
+  const auto X = [&](double x) { return 14 + x * escala; };
+  const auto Y = [&](double y) { return y0 + y * escala; };
+  {
+    pdf::GuardaEstilo e(d);
+    d.grosorLinea(0.2);
+    d.colorTrazo(214, 204, 184);
+    d.tamano(7);
+    d.colorTexto(87, 83, 78);
+    for (const MarcaGrafico& m : g.marcas) {
+      d.linea(X(g.izquierda), Y(m.y), X(g.derecha), Y(m.y));
+      d.texto(m.texto, X(g.izquierda) - 1.5, Y(m.y) + 1, pdf::Alineacion::Derecha);
+    }
+    for (const BarraGrafico& b : g.barras) {
+      if (b.ingreso) d.colorRelleno(21, 128, 61);
+      else d.colorRelleno(185, 28, 28);
+      if (b.alto > 0) d.rect(X(b.x), Y(b.y), b.ancho * escala, b.alto * escala);
+    }
+    d.colorTrazo(180, 83, 9);
+    d.grosorLinea(0.6);
+    for (std::size_t i = 1; i < g.balance.size(); ++i)
+      d.linea(X(g.balance[i - 1].x), Y(g.balance[i - 1].y), X(g.balance[i].x), Y(g.balance[i].y));
+    for (const EtiquetaGrafico& m : g.meses) d.texto(m.texto, X(m.x), Y(g.alto - 8), pdf::Alineacion::Centro);
+  }
+  f.continuarEn(Y(g.alto) + 6);
+  pdf::GuardaEstilo e(d);
+  d.tamano(9.5);
+  const std::array<std::pair<const char*, double>, 3> columnas{{{"Ingresos", 110}, {"Gastos", 150}, {"Balance", 194}}};
+  {
+    const double y = f.reservar();
+    d.colorTexto(12, 35, 64);
+    d.texto("Mes", 16, y);
+    for (const auto& [titulo, x] : columnas) d.texto(titulo, x, y, pdf::Alineacion::Derecha);
+    f.avanzar(5.5);
+  }
+  d.colorTexto(0);
+  for (const MesCaja& m : meses) {
+    const double y = f.reservar();
+    d.texto(m.etiqueta, 16, y);
+    const std::array<double, 3> v{m.ingresos, m.gastos, m.balance};
+    for (std::size_t i = 0; i < 3; ++i) d.texto(dinero(v[i]), columnas[i].second, y, pdf::Alineacion::Derecha);
+    f.avanzar(5.5);
+  }
+  f.avanzar(4);
+}
+
+}  // namespace
+
+pdf::Documento pdfCajaPeriodo(const std::vector<Movimiento>& movimientos, std::string_view periodo,
+                              const TotalesCaja& t, const std::vector<MesCaja>& meses) {
   pdf::Documento d = pdf::crearPdf();
   pdf::bandaTitulo(d, "Caja: ingresos y gastos");
 
@@ -109,6 +164,7 @@ pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_v
 
   // Concepts wrap in their column; the date and the amount stand on the row's first line.
   pdf::Flujo f(d, 41, kLimiteFilas);
+  if (meses.size() > 1) mesesEnPdf(d, f, meses);
   {
     pdf::GuardaEstilo g(d);
     d.tamano(9.5);
@@ -157,6 +213,10 @@ pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_v
 
   pdf::piePagina(d);
   return d;
+}
+
+pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_view periodo, const TotalesCaja& t) {
+  return pdfCajaPeriodo(movimientos, periodo, t, {});
 }
 
 namespace {

@@ -186,5 +186,8 @@ std::string xlsxCaja(const std::vector<Movimiento>& movimientos, std::string_vie
 std::string xlsxCajaDataUrl(const std::vector<Movimiento>& movimientos, std::string_view periodo);
 
 pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_view periodo, const TotalesCaja& t);
+// The same statement for a period of several months: first the months' chart (vectors) and summary.
+pdf::Documento pdfCajaPeriodo(const std::vector<Movimiento>& movimientos, std::string_view periodo,
+                              const TotalesCaja& t, const std::vector<MesCaja>& meses);
 
 }  // namespace rendopak

@@ -89,6 +89,11 @@ export function xlsxCaja(movimientos: Movimiento[], periodo: string): string {
 	return llamar<string>('xlsxCaja', movimientos, periodo);
 }
 
+/** The statement of a period of months: the months' chart and summary first, then the entries. */
+export function pdfCajaPeriodo(movimientos: Movimiento[], periodo: string, totales: TotalesCaja, meses: MesCaja[], imprimir = false): Uint8Array {
+	return llamarPdf('pdfCajaPeriodo', [movimientos, periodo, totales, meses], imprimir);
+}
+
 export function pdfCaja(movimientos: Movimiento[], periodo: string, totales: TotalesCaja, imprimir = false): Uint8Array {
 	return llamarPdf('pdfCaja', [movimientos, periodo, totales], imprimir);
 }
