@@ -133,6 +133,7 @@ std::vector<Alta> tabla() {
       alta<Movimiento>("Movimiento"),
       alta<TotalesCaja>("TotalesCaja"),
       alta<PeriodoCaja>("PeriodoCaja"),
+      alta<FilaImportada>("FilaImportada"),
       alta<MesCaja>("MesCaja"),
       alta<BarraGrafico>("BarraGrafico"),
       alta<PuntoGrafico>("PuntoGrafico"),

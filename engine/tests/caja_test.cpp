@@ -109,6 +109,44 @@ TEST(Caja, ResumenMensualYGrafico) {
   EXPECT_EQ(llamar("resumenMensual", {anio, "2026-01-05", ""}), json::array());
 }
 
+// Import: the kit's own file and a Spanish spreadsheet's read the same; each bad
+// line says why; an entry already kept (or repeated in the file) is marked.
+TEST(Caja, ImportarCsv) {
+  const json propio = llamar("csvCaja", json::array({json{mov("ingreso", "2026-03-05", "Venta \"especial\", mañana", 1234.5),
+                                                          mov("gasto", "2026-03-04", "=1+1", 12.5)}}));
+  const json hoja = "Fecha;Tipo;Concepto;Monto\r\n05/03/2026;Ingreso;\"Venta \"\"especial\"\", mañana\";1.234,50\r\n"
+                    "2026-03-04;gasto;'=1+1;12,5\r\n";
+  for (const json& texto : {json("\xEF\xBB\xBF" + propio.get<std::string>()), hoja}) {
+    const json filas = llamar("leerCsvCaja", {texto, json::array()});
+    ASSERT_EQ(filas.size(), 2u) << texto;
+    EXPECT_EQ(filas[0]["movimiento"], mov("ingreso", "2026-03-05", "Venta \"especial\", mañana", 1234.5)) << texto;
+    EXPECT_EQ(filas[1]["movimiento"], mov("gasto", "2026-03-04", "=1+1", 12.5)) << texto;
+    EXPECT_EQ(filas[1]["linea"], 3);
+  }
+  const std::string malo =
+      "2026-02-30,ingreso,Venta,10\n\n2026-03-01,préstamo,Venta,10\n2026-03-01,gasto,Luz,abc\n2026-03-01,gasto,Luz,-3\n"
+      "2026-03-01,gasto,,3\n2026-03-01,gasto\n2026-03-01,gasto,Luz,18.40\n2026-03-01,gasto,Luz,18.4\n2026-03-02,ingreso,Caja,5\n";
+  const json filas = llamar("leerCsvCaja", {malo, json::array({mov("ingreso", "2026-03-02", "Caja", "5.00", "x")})});
+  std::vector<std::string> motivos;
+  std::vector<int> lineas;
+  for (const json& f : filas) motivos.push_back(f["motivo"]), lineas.push_back(f["linea"]);
+  EXPECT_EQ(lineas, (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(motivos, (std::vector<std::string>{
+                         "La fecha «2026-02-30» no es una fecha válida (AAAA-MM-DD o DD/MM/AAAA).",
+                         "El tipo «préstamo» debe ser ingreso o gasto.",
+                         "El monto «abc» no es un número mayor que 0.",
+                         "El monto «-3» no es un número mayor que 0.",
+                         "Falta el concepto.",
+                         "Faltan columnas: se esperan fecha, tipo, concepto y monto.",
+                         "",
+                         "",
+                         "",
+                     }));
+  EXPECT_EQ(filas[6]["duplicado"], false);
+  EXPECT_EQ(filas[7]["duplicado"], true);  // the line before it
+  EXPECT_EQ(filas[8]["duplicado"], true);  // already kept
+}
+
 TEST(Caja, CsvByteABytes) {
   const json movs = {mov("ingreso", "2026-03-05", "Venta \"especial\", mañana", 25),
                      mov("gasto", "2026-03-04", "=HYPERLINK(\"x\")", 12.5),

@@ -25,6 +25,7 @@ void registrarUtilidades(Registro& r) {
   r.funcion("graficoCaja", graficoCaja);
   r.funcion("csvCaja", csvCaja);
   r.funcion("xlsxCaja", xlsxCajaDataUrl);
+  r.funcion("leerCsvCaja", leerCsvCaja);
   r.pdf("pdfCaja", pdfCaja);
   r.pdf("pdfCajaPeriodo", pdfCajaPeriodo);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "core/aritmetica.hpp"
 #include "core/fechas.hpp"
@@ -508,6 +510,117 @@ GraficoCaja graficoCaja(const std::vector<MesCaja>& meses) {
     if (i % cada == 0) g.meses.push_back({centro, meses.size() > 12 ? m.corta + " " + m.mes.substr(2, 2) : m.corta});
   }
   return g;
+}
+
+namespace {
+
+// The cells of one line: quotes kept around separators, doubled quotes as one.
+std::vector<std::string> celdasCsv(std::string_view linea, char sep) {
+  std::vector<std::string> celdas(1);
+  bool comillas = false;
+  for (std::size_t i = 0; i < linea.size(); ++i) {
+    const char c = linea[i];
+    if (comillas) {
+      if (c == '"' && i + 1 < linea.size() && linea[i + 1] == '"') celdas.back() += '"', ++i;
+      else if (c == '"') comillas = false;
+      else celdas.back() += c;
+    } else if (c == '"') {
+      comillas = true;
+    } else if (c == sep) {
+      celdas.emplace_back();
+    } else {
+      celdas.back() += c;
+    }
+  }
+  for (std::string& c : celdas) c = std::string(recortar(c));
+  return celdas;
+}
+
+// "1.234,56", "1,234.56", "12,5" and "12.5": the last mark is the decimal one.
+std::optional<double> montoCsv(std::string t) {
+  std::erase(t, ' ');
+  if (t.starts_with('$')) t.erase(0, 1);
+  const auto coma = t.rfind(','), punto = t.rfind('.');
+  const char miles = coma != std::string::npos && (punto == std::string::npos || coma > punto) ? '.' : ',';
+  std::erase(t, miles);
+  std::replace(t.begin(), t.end(), ',', '.');
+  if (t.empty()) return std::nullopt;
+  for (char c : t)
+    if (!(c >= '0' && c <= '9') && c != '.' && c != '-') return std::nullopt;
+  char* fin = nullptr;
+  const double v = std::strtod(t.c_str(), &fin);
+  if (fin != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> fechaCsv(const std::string& t) {
+  if (leerFecha(t)) return t;
+  // DD/MM/YYYY
+  if (t.size() == 10 && t[2] == '/' && t[5] == '/') {
+    const std::string iso = t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+    if (leerFecha(iso)) return iso;
+  }
+  return std::nullopt;
+}
+
+std::string claveDuplicado(const Movimiento& m) {
+  return m.fecha + '\x1f' + (m.tipo == "ingreso" ? "i" : "g") + '\x1f' + m.concepto + '\x1f' +
+         numeroCorto(redondear2(aNumero(m.monto)));
+}
+
+}  // namespace
+
+std::vector<FilaImportada> leerCsvCaja(std::string_view texto, const std::vector<Movimiento>& existentes) {
+  if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
+  std::vector<std::string> lineas;
+  {
+    std::string actual;
+    bool comillas = false;
+    for (char c : texto) {
+      if (c == '"') comillas = !comillas;
+      if ((c == '\n') && !comillas) {
+        lineas.push_back(actual);
+        actual.clear();
+      } else if (c != '\r' || comillas) {
+        actual += c;
+      }
+    }
+    lineas.push_back(actual);
+  }
+  const std::string& primera = lineas.front();
+  const char sep = std::count(primera.begin(), primera.end(), ';') > std::count(primera.begin(), primera.end(), ',') ? ';' : ',';
+  std::set<std::string> vistos;
+  for (const Movimiento& m : existentes) vistos.insert(claveDuplicado(m));
+  std::vector<FilaImportada> filas;
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    if (recortar(lineas[i]).empty()) continue;
+    const auto c = celdasCsv(lineas[i], sep);
+    if (i == 0 && !c.empty() && minusculas(c[0]) == "fecha") continue;
+    FilaImportada f;
+    f.linea = static_cast<int>(i + 1);
+    if (c.size() < 4) {
+      f.motivo = "Faltan columnas: se esperan fecha, tipo, concepto y monto.";
+      filas.push_back(std::move(f));
+      continue;
+    }
+    const auto fecha = fechaCsv(c[0]);
+    const std::string tipo = minusculas(c[1]);
+    const auto monto = montoCsv(c[3]);
+    if (!fecha) f.motivo = "La fecha «" + c[0] + "» no es una fecha válida (AAAA-MM-DD o DD/MM/AAAA).";
+    else if (tipo != "ingreso" && tipo != "gasto") f.motivo = "El tipo «" + c[1] + "» debe ser ingreso o gasto.";
+    else if (!monto || *monto <= 0) f.motivo = "El monto «" + c[3] + "» no es un número mayor que 0.";
+    else if (c[2].empty()) f.motivo = "Falta el concepto.";
+    if (f.motivo.empty()) {
+      // The kit's own CSV puts an apostrophe before a concept a spreadsheet would run.
+      std::string concepto = c[2];
+      if (concepto.size() > 1 && concepto[0] == '\'' && std::string_view("=+-@").find(concepto[1]) != std::string_view::npos)
+        concepto.erase(0, 1);
+      f.movimiento = Movimiento{tipo, *fecha, concepto, *monto, ""};
+      f.duplicado = !vistos.insert(claveDuplicado(f.movimiento)).second;
+    }
+    filas.push_back(std::move(f));
+  }
+  return filas;
 }
 
 }  // namespace rendopak

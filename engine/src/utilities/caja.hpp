@@ -185,6 +185,28 @@ std::string xlsxCaja(const std::vector<Movimiento>& movimientos, std::string_vie
 // The same file as a data URL, for the page to download.
 std::string xlsxCajaDataUrl(const std::vector<Movimiento>& movimientos, std::string_view periodo);
 
+// One line of an imported CSV: the entry it gives, or why it cannot be read.
+struct FilaImportada {
+  int linea = 0;  // 1-based, in the file
+  Movimiento movimiento;
+  std::string motivo;      // "" when the line reads
+  bool duplicado = false;  // same date, kind, concept and amount as a kept entry or an earlier line
+};
+
+template <class R>
+  requires Es<R, FilaImportada>
+void campos(R& r, auto&& f) {
+  f("linea", r.linea);
+  f("movimiento", r.movimiento);
+  f("motivo", r.motivo);
+  f("duplicado", r.duplicado);
+}
+
+// Reads a CSV from the kit or a spreadsheet: comma or semicolon between cells,
+// decimal point or comma, dates as YYYY-MM-DD or DD/MM/YYYY, an optional header;
+// each line's entry (no id) or its reason in Spanish. Blank lines are skipped.
+std::vector<FilaImportada> leerCsvCaja(std::string_view texto, const std::vector<Movimiento>& existentes);
+
 pdf::Documento pdfCaja(const std::vector<Movimiento>& movimientos, std::string_view periodo, const TotalesCaja& t);
 // The same statement for a period of several months: first the months' chart (vectors) and summary.
 pdf::Documento pdfCajaPeriodo(const std::vector<Movimiento>& movimientos, std::string_view periodo,

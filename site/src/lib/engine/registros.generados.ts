@@ -345,6 +345,13 @@ export interface PeriodoCaja {
 	clave: string;
 }
 
+export interface FilaImportada {
+	linea: number;
+	movimiento: Movimiento;
+	motivo: string;
+	duplicado: boolean;
+}
+
 export interface MesCaja {
 	mes: string;
 	etiqueta: string;

@@ -3,6 +3,7 @@ import { llamar, llamarPdf } from './motor';
 import type { Entrada, Numerico } from './core';
 import type * as Motor from './registros.generados';
 import type {
+	FilaImportada,
 	GraficoCaja,
 	MesCaja,
 	PeriodoCaja,
@@ -17,6 +18,7 @@ import type {
 } from './registros.generados';
 
 export type {
+	FilaImportada,
 	GraficoCaja,
 	MesCaja,
 	PeriodoCaja,
@@ -87,6 +89,11 @@ export function csvCaja(movimientos: Movimiento[]): string {
 /** The entries as a spreadsheet (.xlsx), as a data URL; `periodo` names the period in the sheet. */
 export function xlsxCaja(movimientos: Movimiento[], periodo: string): string {
 	return llamar<string>('xlsxCaja', movimientos, periodo);
+}
+
+/** Each line of an imported CSV (the kit's or a spreadsheet's): its entry without id, or its reason; repeats marked. */
+export function leerCsvCaja(texto: string, existentes: Movimiento[]): FilaImportada[] {
+	return llamar<FilaImportada[]>('leerCsvCaja', texto, existentes);
 }
 
 /** The statement of a period of months: the months' chart and summary first, then the entries. */
