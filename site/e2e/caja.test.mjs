@@ -1,6 +1,6 @@
 // The cash book in Chromium: adding with Enter and with the button, the month's
 // tiles and order, delete, the cleared month field, the PDF, the CSV and the spreadsheet read back,
-// the periods with the months' chart and table,
+// the periods with the months' chart and table, a CSV import with its preview,
 // a refused write that keeps the form, long concepts and both looks.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -350,4 +350,24 @@ test('periodos: mes anterior, trimestre, año con su gráfico y su tabla, y un r
 	await p.fill('#caja-hasta', '2026-01-31');
 	assert.deepEqual(await tiles(), ['$1.009,00', '$0,00', '$1.009,00']);
 	assert.equal((await descargar('Descargar Excel', 'rango.xlsx')).nombre, 'caja-2025-12-01-a-2026-01-31.xlsx');
+});
+
+test('importar un CSV: vista previa con el motivo de cada línea mala, los repetidos fuera salvo que se pidan, nada guardado hasta confirmar', async () => {
+	await abrirCaja({ movimientos: [mov('ingreso', '2026-03-02', 'Caja', 5, 'x')] });
+	const csv = 'Fecha;Tipo;Concepto;Monto\n05/03/2026;Ingreso;Venta;1.234,50\n2026-02-30;gasto;Luz;3\n2026-03-02;ingreso;Caja;5,00\n';
+	await p.locator('[data-prueba="importar"]').setInputFiles({ name: 'hoja.csv', mimeType: 'text/csv', buffer: Buffer.from(csv, 'utf8') });
+	await p.locator('[data-prueba="vista-importacion"]').waitFor();
+	assert.deepEqual(await p.locator('[data-prueba="motivo"]').allInnerTexts(), [
+		'La fecha «2026-02-30» no es una fecha válida (AAAA-MM-DD o DD/MM/AAAA).'
+	]);
+	assert.equal(await p.locator('[data-prueba="repetido"]').count(), 1);
+	assert.equal((await guardados()).length, 1);
+	await boton('Importar 1').click();
+	await p.locator('[data-prueba="vista-importacion"]').waitFor({ state: 'detached' });
+	const g = await guardados();
+	assert.deepEqual(
+		g.map((m) => [m.fecha, m.tipo, m.concepto, m.monto]),
+		[['2026-03-05', 'ingreso', 'Venta', 1234.5], ['2026-03-02', 'ingreso', 'Caja', 5]]
+	);
+	assert.match(g[0].id, UUID);
 });

@@ -92,9 +92,12 @@ export function xlsxCaja(movimientos: Movimiento[], periodo: string): string {
 }
 
 /** Each line of an imported CSV (the kit's or a spreadsheet's): its entry without id, or its reason; repeats marked. */
-export function leerCsvCaja(texto: string, existentes: Movimiento[]): FilaImportada[] {
-	return llamar<FilaImportada[]>('leerCsvCaja', texto, existentes);
+export function leerCsvCaja(texto: string, existentes: Movimiento[]): FilaCsvCaja[] {
+	return llamar<FilaCsvCaja[]>('leerCsvCaja', texto, existentes);
 }
+
+/** An imported line, its entry typed as the book's (the amount is always a number). */
+export type FilaCsvCaja = Omit<FilaImportada, 'movimiento'> & { movimiento: Movimiento & { monto: number } };
 
 /** The statement of a period of months: the months' chart and summary first, then the entries. */
 export function pdfCajaPeriodo(movimientos: Movimiento[], periodo: string, totales: TotalesCaja, meses: MesCaja[], imprimir = false): Uint8Array {
