@@ -23,7 +23,8 @@ test('cada ruta abre directamente, con y sin barra final', async () => {
 	const p = b.pagina;
 	for (const r of RUTAS) {
 		for (const ruta of [`/${r}`, `/${r}/`]) {
-			const res = await p.goto(b.url + ruta);
+			// The page as served (its code runs in every other test): status and heading.
+			const res = await p.goto(b.url + ruta, { listo: false, waitUntil: 'domcontentloaded' });
 			assert.equal(res.status(), 200, ruta);
 			await p.waitForSelector('h1');
 		}
