@@ -14,6 +14,7 @@ import {
 	clavesRespaldo,
 	exportarRespaldo,
 	guardarMovimiento,
+	agregarMovimientos,
 	guardarEnLista,
 	listarRegistros,
 	usarAlmacen,
@@ -132,6 +133,18 @@ describe('listas', () => {
 		await guardarMovimiento({ ...movimiento('r1'), concepto: 'corregido' });
 		expect(guardado()).toEqual(['r1', 'm4']);
 		expect(listarRegistros(CLAVE_MOVIMIENTOS)[0].concepto).toBe('corregido');
+	});
+
+	test('una importación entra con una sola escritura, como si cada movimiento se hubiera guardado a su turno, o no entra', async () => {
+		const s = new AlmacenFalso();
+		const a = await abrir(s);
+		usarAlmacen(a);
+		await guardarMovimiento(movimiento('m1'));
+		expect(await agregarMovimientos([movimiento('i1'), movimiento('i2')])).toEqual({ ok: true });
+		expect(JSON.parse(s.getItem(CLAVE_MOVIMIENTOS)!).map((m: Movimiento) => m.id)).toEqual(['i2', 'i1', 'm1']);
+		s.limite = s.getItem(CLAVE_MOVIMIENTOS)!.length + 10;
+		expect((await agregarMovimientos([movimiento('x1'), movimiento('x2')])).ok).toBe(false);
+		expect(ids(a, CLAVE_MOVIMIENTOS)).toEqual(['i2', 'i1', 'm1']);
 	});
 
 	test('otra pestaña recibe los valores cortos y vuelve a leer los largos', async () => {

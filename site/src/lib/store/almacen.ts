@@ -533,6 +533,29 @@ export class Almacen {
 		});
 	}
 
+	/**
+	 * Adds records whose ids the list does not hold yet, with one write (all or none): the list
+	 * then reads as if each had been saved in turn, the last one in front.
+	 */
+	agregarRegistros<K extends ClaveLista>(clave: K, registros: RegistrosPorClave[K][]): Promise<Resultado> {
+		return this.#enOrden(async () => {
+			if (registros.length === 0) return OK;
+			const previa = this.#listaGuardada(clave);
+			const textos = registros.map((r) => JSON.stringify(r)).reverse();
+			const nuevos = textos.map((t) => JSON.parse(t) as unknown);
+			const texto =
+				previa.lista.length === 0
+					? `[${textos.join(',')}]`
+					: `[${textos.join(',')},${previa.texto.slice(previa.texto.indexOf('[') + 1)}`;
+			const r = await this.#escribir({ [clave]: texto });
+			if (r.ok) {
+				this.#listas.set(clave, { texto, lista: [...nuevos, ...previa.lista] });
+				this.#trasGuardar?.();
+			}
+			return r;
+		});
+	}
+
 	// The stored list and its text ("[]" when there is none), parsed once per text.
 	#listaGuardada(clave: ClaveRespaldo): { texto: string; lista: readonly unknown[] } {
 		const texto = this.#valores.get(clave);
@@ -697,3 +720,5 @@ export function guardarSegun<K extends ClaveLista, P extends RegistrosPorClave[K
 }
 
 export const guardarMovimiento = guardarEnLista(CLAVE_MOVIMIENTOS, TOPE_MOVIMIENTOS);
+/** Several new cash-book entries (an import) in one write: all of them or none. */
+export const agregarMovimientos = (movimientos: Movimiento[]) => almacen.agregarRegistros(CLAVE_MOVIMIENTOS, movimientos);
