@@ -263,6 +263,16 @@ TEST(PdfCaja, PeriodoConResumenMensualYGrafico) {
   EXPECT_GE(cs[0].size(), 1000u);
 }
 
+// Absurd amounts in the monthly summary keep to their columns, as in the entries.
+TEST(PdfCaja, PeriodoConMontosAbsurdos) {
+  const json movs = {mov("gasto", "2026-02-03", "Febrero", 1e15), mov("ingreso", "2026-01-10", "Enero", 999999999999.99)};
+  const json meses = llamar("resumenMensual", {movs, "2026-01-01", "2026-02-28"});
+  const std::string pdf =
+      rendopak::llamarPdf("pdfCajaPeriodo", {movs, "Año 2026", llamar("resumirCaja", json::array({movs})), meses});
+  ASSERT_TRUE(qpdfValido(pdf));
+  EXPECT_EQ(fallosDeMaquetacion(palabras(pdf)), "");
+}
+
 TEST(PdfCaja, FilasColumnasYSaltoDePagina) {
   const std::string pdf = pdfDe(filas(36));
   ASSERT_TRUE(qpdfValido(pdf));

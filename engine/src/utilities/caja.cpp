@@ -115,7 +115,8 @@ void mesesEnPdf(pdf::Documento& d, pdf::Flujo& f, const std::vector<MesCaja>& me
     d.colorTexto(87, 83, 78);
     for (const MarcaGrafico& m : g.marcas) {
       d.linea(X(g.izquierda), Y(m.y), X(g.derecha), Y(m.y));
-      d.texto(m.texto, X(g.izquierda) - 1.5, Y(m.y) + 1, pdf::Alineacion::Derecha);
+      // Labels of huge figures shrink to the room left of the axis.
+      pdf::textoQueCabe(d, m.texto, X(g.izquierda) - 1.5, Y(m.y) + 1, X(g.izquierda) - 1.5 - 10, pdf::Alineacion::Derecha);
     }
     for (const BarraGrafico& b : g.barras) {
       if (b.ingreso) d.colorRelleno(21, 128, 61);
@@ -140,11 +141,14 @@ void mesesEnPdf(pdf::Documento& d, pdf::Flujo& f, const std::vector<MesCaja>& me
     f.avanzar(5.5);
   }
   d.colorTexto(0);
+  // Each figure keeps to its column (smaller, then cut) however large it is.
+  constexpr double kAnchoCifra = 36;
   for (const MesCaja& m : meses) {
     const double y = f.reservar();
-    d.texto(m.etiqueta, 16, y);
+    d.texto(pdf::ajustarLinea(d, m.etiqueta, columnas[0].second - kAnchoCifra - 2 - 16), 16, y);
     const std::array<double, 3> v{m.ingresos, m.gastos, m.balance};
-    for (std::size_t i = 0; i < 3; ++i) d.texto(dinero(v[i]), columnas[i].second, y, pdf::Alineacion::Derecha);
+    for (std::size_t i = 0; i < 3; ++i)
+      pdf::textoQueCabe(d, dinero(v[i]), columnas[i].second, y, kAnchoCifra, pdf::Alineacion::Derecha);
     f.avanzar(5.5);
   }
   f.avanzar(4);
