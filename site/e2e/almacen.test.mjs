@@ -1,9 +1,10 @@
 // The store in Chromium (IndexedDB): room for every list at its cap, damaged
-// values kept aside with a message, and values of the previous version moved over.
+// values kept aside with a message, values of the previous version moved over, and
+// long lists kept in pieces.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { paginaDeArchivo } from './pagina.mjs';
-import { clavesGuardadas, escribirClave, leerClave, leerTexto } from './almacen.mjs';
+import { clavesGuardadas, escribirClave, leerClave, leerTexto, trozosGuardados } from './almacen.mjs';
 import { datosLlenos, unoMas } from './datos-llenos.mjs';
 
 const b = await paginaDeArchivo();
@@ -112,5 +113,47 @@ test('lo que la versión anterior dejó en localStorage pasa al almacén, entero
 	await p.reload();
 	await listo();
 	assert.deepEqual((await leerClave(p, 'rendopak:liquidaciones')).map((r) => r.id).slice(1), ['vieja']);
+	await vaciar();
+});
+
+test('una lista larga se guarda en trozos: un movimiento nuevo deja los demás trozos como estaban', async () => {
+	await p.goto(b.url + '/caja/');
+	await vaciar();
+	const mes = new Date().toISOString().slice(0, 7);
+	const viejos = Array.from({ length: 4000 }, (_, i) => ({ id: `v${i}`, tipo: 'gasto', fecha: `${mes}-01`, concepto: `Compra ${i}`, monto: 1 }));
+	// As an older version left it: one text.
+	await escribirClave(p, 'rendopak:movimientos', JSON.stringify(viejos));
+	await p.reload();
+	const agregar = async (concepto) => {
+		await p.fill('#caja-concepto', concepto);
+		await p.fill('#caja-monto', '5');
+		await p.press('#caja-monto', 'Enter');
+		await p.locator('[data-prueba="concepto"]', { hasText: concepto }).first().waitFor();
+	};
+	await agregar('Venta uno');
+	const antes = await trozosGuardados(p, 'rendopak:movimientos');
+	assert.ok(antes && antes.length > 10, 'guardada en trozos');
+	await agregar('Venta dos');
+	const despues = await trozosGuardados(p, 'rendopak:movimientos');
+	assert.ok(antes.every((k) => despues.includes(k)), 'los trozos de antes siguen');
+	assert.ok(despues.length - antes.length <= 1);
+	const leida = await leerClave(p, 'rendopak:movimientos');
+	assert.deepEqual(leida.slice(0, 2).map((m) => m.concepto), ['Venta dos', 'Venta uno']);
+	assert.deepEqual(leida.slice(2), viejos);
+
+	// Read whole again on the next start, and in the backup.
+	await p.reload();
+	assert.equal(await p.locator('[data-prueba="mas-movimientos"]').innerText(), 'Se muestran los 500 más recientes de 4002. El PDF, el CSV y el Excel llevan todos.');
+
+	// A lost piece makes the list unreadable: it is set aside whole (what is left of it), pieces and all.
+	await escribirClave(p, despues[3], null);
+	await p.reload();
+	const aviso = p.getByRole('dialog', { name: 'No se pudieron leer tus datos guardados' });
+	await aviso.waitFor();
+	assert.deepEqual(await trozosGuardados(p), []);
+	const copia = (await clavesGuardadas(p)).find((c) => c.startsWith('apartado:rendopak:movimientos:'));
+	assert.ok(copia);
+	assert.equal((await leerTexto(p, copia)).length, JSON.stringify(leida).length - 15 * 1024);
+	await aviso.getByRole('button', { name: 'Entendido' }).click();
 	await vaciar();
 });

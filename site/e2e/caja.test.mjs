@@ -154,6 +154,7 @@ test('el mes: otro mes no cuenta, el 31 antes que el 2; eliminar; el campo vací
 
 	// A negative balance is red.
 	await boton('Eliminar').nth(0).click();
+	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="movimientos"] li').length === 2);
 	await boton('Eliminar').nth(1).click();
 	await p.waitForFunction(() => document.querySelectorAll('[data-prueba="movimientos"] li').length === 1);
 	assert.deepEqual(await tiles(), ['$0,00', '$45,25', '$-45,25']);

@@ -252,58 +252,182 @@ export async function abrirIndexedDb(fabrica: IDBFactory): Promise<IDBDatabase> 
 	return pedido(p);
 }
 
+// Long texts are kept in pieces. A list grows at its front, so saving a record rewrites the
+// head and the pieces behind it stay as they are: a cash book of years is megabytes, and
+// writing it whole for every entry made each one slow. Under the key sits either the text
+// itself (short values, and everything older versions wrote) or an index of its pieces.
+export const TROZO = 15 * 1024; // characters: a piece stays under the size the browser moves out to a file of its own
+const PREFIJO_TROZO = 'trozo:';
+
+interface Indice {
+	cabeza: string;
+	trozos: string[];
+}
+
+/** The pieces of a value as stored: their keys and texts, in the order they follow the head. */
+interface Piezas {
+	claves: string[];
+	textos: string[];
+}
+
+function esIndice(v: unknown): v is Indice {
+	const i = v as Indice | null;
+	return (
+		typeof i === 'object' && i !== null && typeof i.cabeza === 'string' && Array.isArray(i.trozos) && i.trozos.every((t) => typeof t === 'string')
+	);
+}
+
+function claveTrozo(clave: string): string {
+	return `${PREFIJO_TROZO}${clave}:${Date.now().toString(36)}${Math.random().toString(36).slice(2, 10)}`;
+}
+
+/**
+ * Splits `texto` into a head and pieces, keeping every earlier piece that still ends it: only
+ * the head and the pieces cut from it are new.
+ */
+export function partirTexto(clave: string, texto: string, previas: Piezas | undefined): { cabeza: string; piezas: Piezas; nuevas: number } {
+	let fin = texto.length;
+	let guardadas = 0;
+	if (previas) {
+		for (let j = previas.textos.length - 1; j >= 0; j--) {
+			const t = previas.textos[j];
+			if (t.length > fin || !texto.startsWith(t, fin - t.length)) break;
+			fin -= t.length;
+			guardadas++;
+		}
+	}
+	const claves = previas ? previas.claves.slice(previas.claves.length - guardadas) : [];
+	const textos = previas ? previas.textos.slice(previas.textos.length - guardadas) : [];
+	let nuevas = 0;
+	while (fin > 2 * TROZO) {
+		claves.unshift(claveTrozo(clave));
+		textos.unshift(texto.slice(fin - TROZO, fin));
+		fin -= TROZO;
+		nuevas++;
+	}
+	return { cabeza: texto.slice(0, fin), piezas: { claves, textos }, nuevas };
+}
+
 export function soporteIndexedDb(db: IDBDatabase): Soporte {
 	// Strict: the transaction completes only once the data is flushed to disk.
 	const escritura = () => db.transaction(DEPOSITO, 'readwrite', { durability: 'strict' });
+	// The pieces of each value kept in pieces, as last read or written here; checked against the
+	// stored index inside every write, since another tab may have written the value since.
+	const conocidas = new Map<string, Piezas>();
+
+	// The value's text from the index and the pieces found; a missing piece leaves the text
+	// unreadable, and the store then sets it aside like any damaged value.
+	const unir = (i: Indice, trozos: Map<string, unknown>): string =>
+		i.cabeza + i.trozos.map((k) => (typeof trozos.get(k) === 'string' ? (trozos.get(k) as string) : '')).join('');
+
 	return {
 		tipo: 'indexeddb',
 		async leer() {
 			const tx = db.transaction(DEPOSITO, 'readonly');
 			const d = tx.objectStore(DEPOSITO);
 			const [claves, textos] = await Promise.all([pedido(d.getAllKeys()), pedido(d.getAll())]);
-			const valores: Record<string, string> = {};
+			const trozos = new Map<string, unknown>();
 			claves.forEach((c, i) => {
-				if (typeof c === 'string' && c.startsWith(PREFIJO) && typeof textos[i] === 'string') valores[c] = textos[i];
+				if (typeof c === 'string' && c.startsWith(PREFIJO_TROZO)) trozos.set(c, textos[i]);
 			});
+			const valores: Record<string, string> = {};
+			const usados = new Set<string>();
+			conocidas.clear();
+			claves.forEach((c, i) => {
+				if (typeof c !== 'string' || !c.startsWith(PREFIJO)) return;
+				const v = textos[i];
+				if (typeof v === 'string') valores[c] = v;
+				else if (esIndice(v)) {
+					valores[c] = unir(v, trozos);
+					v.trozos.forEach((k) => usados.add(k));
+					if (v.trozos.every((k) => typeof trozos.get(k) === 'string'))
+						conocidas.set(c, { claves: [...v.trozos], textos: v.trozos.map((k) => trozos.get(k) as string) });
+				}
+			});
+			// Pieces no index names (a value written whole over them by hand) only take room.
+			const sueltos = [...trozos.keys()].filter((k) => !usados.has(k));
+			if (sueltos.length > 0) {
+				try {
+					const tx = escritura();
+					const fin = terminada(tx);
+					for (const k of sueltos) tx.objectStore(DEPOSITO).delete(k);
+					await fin;
+				} catch {
+					// tried again on the next start
+				}
+			}
 			return { valores, apartados: [] };
 		},
 		async escribir(cambios) {
+			const hechas = new Map<string, Piezas | null>();
 			try {
 				const tx = escritura();
 				const d = tx.objectStore(DEPOSITO);
 				const fin = terminada(tx);
 				try {
-					for (const [c, t] of Object.entries(cambios)) {
+					const entradas = Object.entries(cambios);
+					// Read in the same transaction, so nothing written by another tab is lost or kept stale.
+					const actuales = await Promise.all(entradas.map(([c]) => pedido(d.get(c))));
+					entradas.forEach(([c, t], n) => {
+						const actual = actuales[n];
+						const previas = esIndice(actual) && sonIguales(conocidas.get(c)?.claves, actual.trozos) ? conocidas.get(c) : undefined;
+						let quedan: Piezas | null = null;
 						if (t === null) d.delete(c);
-						else d.put(t, c);
-					}
+						else if (t.length <= 2 * TROZO) d.put(t, c);
+						else {
+							const partido = partirTexto(c, t, previas);
+							const { claves, textos } = partido.piezas;
+							for (let k = 0; k < partido.nuevas; k++) d.put(textos[k], claves[k]);
+							d.put({ cabeza: partido.cabeza, trozos: claves } satisfies Indice, c);
+							quedan = partido.piezas;
+						}
+						const siguen = new Set(quedan?.claves);
+						if (esIndice(actual)) for (const k of actual.trozos) if (!siguen.has(k)) d.delete(k);
+						hechas.set(c, quedan);
+					});
 				} catch (e) {
 					tx.abort();
 					await fin.catch(() => {});
 					throw e;
 				}
 				await fin;
-				return OK;
 			} catch (e) {
 				return fallo(motivoDeError(e));
 			}
+			for (const [c, p] of hechas) {
+				if (p) conocidas.set(c, p);
+				else conocidas.delete(c);
+			}
+			return OK;
 		},
 		async apartar(clave) {
 			const tx = escritura();
 			const d = tx.objectStore(DEPOSITO);
 			const fin = terminada(tx);
-			const t = await pedido(d.get(clave));
+			const v = await pedido(d.get(clave));
 			let copia: string | null = null;
-			if (t !== undefined) {
+			if (v !== undefined) {
+				let t = v;
+				if (esIndice(v)) {
+					const trozos = new Map<string, unknown>();
+					for (const k of v.trozos) trozos.set(k, await pedido(d.get(k)));
+					t = unir(v, trozos);
+					for (const k of v.trozos) d.delete(k);
+				}
 				// Not under "rendopak:", so it is never read back as a value of the program.
 				copia = `apartado:${clave}:${sello()}`;
 				d.put(t, copia);
 				d.delete(clave);
 			}
 			await fin;
+			conocidas.delete(clave);
 			return { clave, copia };
 		}
 	};
+}
+
+function sonIguales(a: readonly string[] | undefined, b: readonly string[]): boolean {
+	return !!a && a.length === b.length && a.every((k, i) => k === b[i]);
 }
 
 // ---- choice -------------------------------------------------------------------------------

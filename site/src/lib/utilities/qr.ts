@@ -1,4 +1,5 @@
-// QR generator: form, encoding with the npm encoder (loaded on first use) and the downloads.
+// QR generator: form, encoding with the npm encoder and the downloads.
+import QRCode from 'qrcode';
 import type { DatosQr, TipoQr } from '$lib/engine';
 
 export const TIPOS_QR: readonly { id: TipoQr; etiqueta: string }[] = [
@@ -22,17 +23,12 @@ export interface CodigoDibujado {
 // No error-correction level is given: the encoder's default (M) applies to both.
 const OPCIONES_IMAGEN = { width: 512, margin: 1, color: { dark: '#0c2340', light: '#ffffff' } };
 
-async function codificador() {
-	const m = await import('qrcode');
-	return m.default ?? m;
-}
-
 /**
  * Encodes the text into its module matrix; throws when the encoder cannot (too long
  * for a code). Only the matrix: making the PNG on every keystroke kept typing slow.
  */
-export async function codificarQr(texto: string): Promise<CodigoDibujado> {
-	const { modules } = (await codificador()).create(texto);
+export function codificarQr(texto: string): CodigoDibujado {
+	const { modules } = QRCode.create(texto);
 	const modulos: string[] = [];
 	for (let f = 0; f < modules.size; f++) {
 		let fila = '';
@@ -44,7 +40,19 @@ export async function codificarQr(texto: string): Promise<CodigoDibujado> {
 
 /** The 512 px PNG of the text, as a data URL, for the image download. */
 export async function imagenQr(texto: string): Promise<string> {
-	return (await codificador()).toDataURL(texto, OPCIONES_IMAGEN);
+	return QRCode.toDataURL(texto, OPCIONES_IMAGEN);
+}
+
+/**
+ * Encodes once before anyone types: the encoder's first run, cold, took most of a frame and
+ * more, and it would otherwise fall on the first keystroke.
+ */
+export function calentarQr(): void {
+	try {
+		codificarQr('https://wa.me/593991234567?text=Hola');
+	} catch {
+		// the real encodings say so
+	}
 }
 
 /** An SVG path of the dark modules, one unit each, inside a one-module margin. */
