@@ -27,12 +27,12 @@ if (host) {
 for (const h of herramientas) {
 	if (h.anioMs) {
 		fila(`${h.ruta}: resumen y gráfico del año`, `${ms(h.anioMs[0])}`, `máx. ${ms(h.anioMs[1])}`, 'mediana ≤ 1000 ms', h.anioMs[0] <= 1000);
-		fila(`${h.ruta}: tecla → cuadro`, `${ms(h.teclaAnioMs[0])} (máx. ${ms(h.teclaAnioMs[1])})`, 'campo concepto', 'máx. ≤ 16 ms (un cuadro)', h.teclaAnioMs[1] <= 16);
+		fila(`${h.ruta}: tecla → página actualizada`, `${ms(h.teclaAnioMs[0])} (máx. ${ms(h.teclaAnioMs[1])})`, 'campo concepto, con estilo y diseño', 'máx. ≤ 16 ms (un cuadro)', h.teclaAnioMs[1] <= 16);
 		continue;
 	}
 	if (h.abrirMs) {
 		fila(`${h.ruta}: abrir el mes`, `${ms(h.abrirMs[0])}`, `máx. ${ms(h.abrirMs[1])}`, 'mediana ≤ 1000 ms', h.abrirMs[0] <= 1000);
-		fila(`${h.ruta}: agregar un movimiento`, `${ms(h.agregarMs[0])}`, `máx. ${ms(h.agregarMs[1])}`, 'mediana ≤ 100 ms', h.agregarMs[0] <= 100);
+		fila(`${h.ruta}: agregar un movimiento`, `${ms(h.agregarMs[0])}`, `máx. ${ms(h.agregarMs[1])}; Enter → fila dibujada`, 'mediana ≤ 100 ms', h.agregarMs[0] <= 100);
 		continue;
 	}
 	if (h.ruta === '/qr' && h.teclaMs) fila('/qr: tecla → código dibujado, p99', ms(h.teclaMs[1]), 'sin PNG por tecla', 'p99 ≤ 16 ms (un cuadro)', h.teclaMs[1] <= 16);

@@ -150,16 +150,31 @@ try {
 		abrirMs.push(Date.now() - t0);
 		await p.fill('#caja-concepto', `Venta ${i}`);
 		await p.fill('#caja-monto', '12,50');
-		const antes = await p.locator('[data-prueba="movimientos"] li').count();
-		const t1 = Date.now();
-		await p.press('#caja-monto', 'Enter');
-		await p.waitForFunction((n) => document.querySelectorAll('[data-prueba="movimientos"] li').length > n, antes);
-		agregarMs.push(Date.now() - t1);
+		// In the page, as the keystroke figures: from Enter to the next frame with the new row
+		// drawn (the first add also rewrites a list stored whole into pieces, once).
+		agregarMs.push(
+			await p.evaluate(
+				(concepto) =>
+					new Promise((listo) => {
+						const campo = document.querySelector('#caja-monto');
+						const lista = document.querySelector('[data-prueba="movimientos"]');
+						const t0 = performance.now();
+						const obs = new MutationObserver(() => {
+							if (lista.querySelector('[data-prueba="concepto"]')?.textContent !== concepto) return;
+							obs.disconnect();
+							requestAnimationFrame(() => listo(performance.now() - t0));
+						});
+						obs.observe(lista, { subtree: true, childList: true, characterData: true });
+						campo.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+					}),
+				`Venta ${i}`
+			)
+		);
 	}
 	filas.push({ ruta: '/caja (20 000 movimientos)', abrirMs: cuantiles(abrirMs), agregarMs: cuantiles(agregarMs) });
 
 	// A year of 20 000 entries: "Año" summarises and charts them; then a keystroke in the
-	// form, from the input to the next frame, each timed five times.
+	// form, from the input to its update laid out, each timed five times.
 	const anio = new Date().getFullYear();
 	const delAnio = grande.map((m, i) => ({
 		...m,
@@ -182,7 +197,14 @@ try {
 						const t = performance.now();
 						c.value += 'x';
 						c.dispatchEvent(new Event('input', { bubbles: true }));
-						requestAnimationFrame(() => listo(performance.now() - t));
+						// After the page's update (a microtask) with style and layout forced: the
+						// keystroke's own work, without the wait for the next frame's boundary.
+						Promise.resolve()
+							.then(() => Promise.resolve())
+							.then(() => {
+								void document.body.offsetHeight;
+								listo(performance.now() - t);
+							});
 					})
 			)
 		);
@@ -196,7 +218,7 @@ const ms = (x) => (x < 1 ? x.toFixed(2) : x.toFixed(1));
 console.log('herramienta      tecla→resultado (mediana / p99)   PDF (mediana / p99, tamaño)');
 for (const f of filas) {
 	if (f.anioMs) {
-		console.log(`${f.ruta}: resumen y gráfico ${ms(f.anioMs[0])} ms (máx. ${ms(f.anioMs[1])}), tecla→cuadro ${ms(f.teclaAnioMs[0])} ms (máx. ${ms(f.teclaAnioMs[1])})`);
+		console.log(`${f.ruta}: resumen y gráfico ${ms(f.anioMs[0])} ms (máx. ${ms(f.anioMs[1])}), tecla→actualizado ${ms(f.teclaAnioMs[0])} ms (máx. ${ms(f.teclaAnioMs[1])})`);
 		continue;
 	}
 	if (f.abrirMs) {

@@ -1,25 +1,8 @@
 #include "utilities/zip.hpp"
 
-#include <array>
-
 #include "pdf/deflate.hpp"
 
 namespace rendopak {
-
-std::uint32_t crc32(std::string_view datos) {
-  static const auto tabla = [] {
-    std::array<std::uint32_t, 256> t{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[n] = c;
-    }
-    return t;
-  }();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : datos) c = tabla[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
 
 namespace {
 
@@ -41,7 +24,7 @@ std::string archivoZip(const std::vector<std::pair<std::string, std::string>>& m
     // The zlib stream less its two-byte header and four-byte checksum is the raw deflate zip stores.
     const std::string z = pdf::comprimirZlib(datos);
     const std::string_view crudo = std::string_view(z).substr(2, z.size() - 6);
-    const auto crc = crc32(datos);
+    const auto crc = pdf::crc32(datos);
     const auto desplazamiento = static_cast<std::uint32_t>(zip.size());
     const auto cabecera = [&](std::string& s, bool enCentral) {
       le(s, enCentral ? 0x02014b50u : 0x04034b50u, 4);

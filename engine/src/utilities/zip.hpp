@@ -10,8 +10,6 @@
 
 namespace rendopak {
 
-std::uint32_t crc32(std::string_view datos);
-
 // The archive of (name, content) members, in order.
 std::string archivoZip(const std::vector<std::pair<std::string, std::string>>& miembros);
 
