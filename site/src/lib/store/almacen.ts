@@ -195,10 +195,16 @@ function formaValida(clave: ClaveRespaldo, valor: unknown): boolean {
 }
 
 function textoValido(clave: ClaveRespaldo, texto: string): boolean {
+	return valorValido(clave, texto) !== undefined;
+}
+
+/** The value the text holds when it has its key's shape; undefined otherwise. */
+function valorValido(clave: ClaveRespaldo, texto: string): unknown {
 	try {
-		return formaValida(clave, JSON.parse(texto));
+		const v: unknown = JSON.parse(texto);
+		return formaValida(clave, v) ? v : undefined;
 	} catch {
-		return false;
+		return undefined;
 	}
 }
 
@@ -350,7 +356,13 @@ export class Almacen {
 		await this.#migrar();
 		for (const c of clavesRespaldo) {
 			const t = this.#valores.get(c);
-			if (t === undefined || textoValido(c, t)) continue;
+			if (t === undefined) continue;
+			const v = valorValido(c, t);
+			if (v !== undefined) {
+				// Kept parsed: the first save to a long list need not read it again.
+				if (Array.isArray(v)) this.#listas.set(c, { texto: t, lista: v });
+				continue;
+			}
 			this.#valores.delete(c);
 			try {
 				danados.push(await this.#soporte.apartar(c));

@@ -1,6 +1,6 @@
 // The UI kit: small wrappers with the product's look.
 export { default as Badge } from './Badge.svelte';
-export { default as Button } from './Button.svelte';
+export { default as Button, clasesBoton } from './Button.svelte';
 export { default as Card } from './Card.svelte';
 export { default as Checkbox } from './Checkbox.svelte';
 export { default as Dialog } from './Dialog.svelte';
