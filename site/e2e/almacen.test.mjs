@@ -141,19 +141,32 @@ test('una lista larga se guarda en trozos: un movimiento nuevo deja los demás t
 	assert.deepEqual(leida.slice(0, 2).map((m) => m.concepto), ['Venta dos', 'Venta uno']);
 	assert.deepEqual(leida.slice(2), viejos);
 
-	// Read whole again on the next start, and in the backup.
+	// Read whole again on the next start.
 	await p.reload();
 	assert.equal(await p.locator('[data-prueba="mas-movimientos"]').innerText(), 'Se muestran los 500 más recientes de 4002. El PDF, el CSV y el Excel llevan todos.');
 
+	// Another writer replaced the value behind this page's back (here by hand, as one text): the
+	// page's next save writes its whole list again, reusing none of the pieces it knew.
+	const ajena = viejos.slice(0, 3000);
+	await escribirClave(p, 'rendopak:movimientos', JSON.stringify(ajena));
+	await agregar('Venta tres');
+	const propias = await trozosGuardados(p, 'rendopak:movimientos');
+	assert.ok(propias.every((k) => !despues.includes(k)), 'ningún trozo de antes se da por bueno');
+	assert.deepEqual((await trozosGuardados(p)).sort(), [...propias].sort(), 'ni quedan trozos sueltos');
+	assert.deepEqual((await leerClave(p, 'rendopak:movimientos')).map((m) => m.concepto).slice(0, 3), ['Venta tres', 'Venta dos', 'Venta uno']);
+	await p.reload();
+	const actual = await trozosGuardados(p, 'rendopak:movimientos');
+	const texto = await leerTexto(p, 'rendopak:movimientos');
+
 	// A lost piece makes the list unreadable: it is set aside whole (what is left of it), pieces and all.
-	await escribirClave(p, despues[3], null);
+	await escribirClave(p, actual[3], null);
 	await p.reload();
 	const aviso = p.getByRole('dialog', { name: 'No se pudieron leer tus datos guardados' });
 	await aviso.waitFor();
 	assert.deepEqual(await trozosGuardados(p), []);
 	const copia = (await clavesGuardadas(p)).find((c) => c.startsWith('apartado:rendopak:movimientos:'));
 	assert.ok(copia);
-	assert.equal((await leerTexto(p, copia)).length, JSON.stringify(leida).length - 15 * 1024);
+	assert.equal((await leerTexto(p, copia)).length, texto.length - 15 * 1024, 'lo que queda, entero');
 	await aviso.getByRole('button', { name: 'Entendido' }).click();
 	await vaciar();
 });
