@@ -110,7 +110,8 @@ else
   add 0 1
 fi
 
-run_ctest host build/host
+# Two window tests at a time: each waits on its own window more than it computes.
+run_ctest host build/host "-j 2"
 
 # The Debian package of the host built above: lintian's verdict counts as one test; then it is
 # installed with apt, started from its menu entry and removed (host/deb, needs root).
