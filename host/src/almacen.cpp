@@ -207,6 +207,11 @@ std::string Almacen::atender(std::string_view texto) {
       respuesta = leer();
     } else if (op && *op == "escribir" && pedido.contains("cambios")) {
       respuesta = escribir(pedido["cambios"]);
+    } else if (op && *op == "anteponer" && pedido.contains("clave") && pedido["clave"].is_string() &&
+               pedido.contains("delante") && pedido["delante"].is_string() && pedido.contains("bytes") &&
+               pedido["bytes"].is_number_unsigned()) {
+      respuesta = anteponer(pedido["clave"].get_ref<const std::string&>(), pedido["delante"].get_ref<const std::string&>(),
+                            pedido["bytes"].get<std::uint64_t>());
     } else if (op && *op == "apartar" && pedido.contains("clave") && pedido["clave"].is_string()) {
       respuesta = apartar(pedido["clave"].get_ref<const std::string&>());
     } else if (op && *op == "copias" && pedido.contains("clave") && pedido["clave"].is_string()) {
@@ -301,6 +306,26 @@ json Almacen::escribir(const json& cambios) {
     if (::unlink(final.c_str()) != 0 && errno != ENOENT) return fallo(errno);
   if (int e = sincronizarCarpeta(carpeta_)) return fallo(e);
   return {{"ok", true}};
+}
+
+json Almacen::anteponer(std::string_view clave, const std::string& delante, std::uint64_t bytes) {
+  if (!claveValida(clave)) return errorSimple("clave");
+  if (int e = asegurarCarpeta()) return fallo(e);
+  std::string actual;
+  if (int e = leerArchivo(carpeta_ + "/" + nombreDe(clave) + std::string(extension), actual)) return fallo(e);
+  // Only onto the text the page holds (the same size, a list with something in it): anything
+  // else is refused, and the page writes its whole text instead.
+  const auto primero = actual.find_first_not_of(" \t\r\n", 1);
+  if (actual.size() != bytes || actual.empty() || actual.front() != '[' || primero == std::string::npos ||
+      actual[primero] == ']' || delante.empty())
+    return errorSimple("distinto");
+  std::string nuevo;
+  nuevo.reserve(actual.size() + delante.size() + 1);
+  nuevo += '[';
+  nuevo += delante;
+  nuevo += ',';
+  nuevo.append(actual, 1);
+  return escribir(json{{std::string(clave), std::move(nuevo)}});
 }
 
 json Almacen::apartar(std::string_view clave) {

@@ -3,6 +3,9 @@
 // acknowledged. Requests and replies are JSON texts:
 //   {"op":"leer"}                               -> {"ok":true,"valores":{clave:texto},"apartados":[{"clave","archivo"}]}
 //   {"op":"escribir","cambios":{clave:texto|null}} -> {"ok":true}
+//   {"op":"anteponer","clave":clave,"delante":texto,"bytes":n} -> {"ok":true}   "[" + delante + "," after the
+//                                               list's "[", only onto a file of n bytes (else "distinto"): an entry
+//                                               added to a long list crosses alone, not with megabytes behind it
 //   {"op":"apartar","clave":clave}              -> {"ok":true,"archivo":ruta|null}
 //   {"op":"copias","clave":clave}               -> {"ok":true,"copias":["AAAA-MM-DD",…]}  newest first
 //   {"op":"leerCopia","clave":clave,"fecha":f}  -> {"ok":true,"texto":texto|null}
@@ -14,6 +17,7 @@
 // `copiasGuardadas` kept. A list found damaged can then come back from the newest copy
 // that holds it readable, without a backup file of the user's own.
 #pragma once
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -63,6 +67,7 @@ private:
   int asegurarCarpeta();
   nlohmann::json leer();
   nlohmann::json escribir(const nlohmann::json& cambios);
+  nlohmann::json anteponer(std::string_view clave, const std::string& delante, std::uint64_t bytes);
   nlohmann::json apartar(std::string_view clave);
   nlohmann::json copias(std::string_view clave);
   nlohmann::json leerCopia(std::string_view clave, std::string_view fecha);

@@ -107,6 +107,31 @@ TEST_F(AlmacenEnDisco, ReemplazaYBorra) {
   EXPECT_EQ(archivos(), (std::map<std::string, std::string>{{"b.json", "22"}}));
 }
 
+TEST_F(AlmacenEnDisco, AnteponerSoloSobreElTextoQueLaPaginaTiene) {
+  Almacen a(dir.string());
+  const std::string lista = "[{\"id\":\"2\"},{\"id\":\"1\"}]";
+  ASSERT_EQ(pedir(a, {{"op", "escribir"}, {"cambios", {{"rendopak:movimientos", lista}}}}), ok);
+  const auto anteponer = [&](const std::string& clave, const std::string& delante, std::uint64_t bytes) {
+    return pedir(a, {{"op", "anteponer"}, {"clave", clave}, {"delante", delante}, {"bytes", bytes}});
+  };
+  EXPECT_EQ(anteponer("rendopak:movimientos", "{\"id\":\"3\",\"concepto\":\"Año\"}", lista.size()), ok);
+  const std::string esperado = "[{\"id\":\"3\",\"concepto\":\"Año\"},{\"id\":\"2\"},{\"id\":\"1\"}]";
+  EXPECT_EQ(archivos(), (std::map<std::string, std::string>{{"movimientos.json", esperado}}));
+
+  // Onto any other text (another size, no list, an empty list, no file), nothing is written.
+  const json distinto = {{"ok", false}, {"error", "distinto"}};
+  EXPECT_EQ(anteponer("rendopak:movimientos", "{}", lista.size()), distinto);
+  poner("recibos.json", "[]");
+  EXPECT_EQ(anteponer("rendopak:recibos", "{}", 2), distinto);
+  poner("recibos.json", "[ ]");
+  EXPECT_EQ(anteponer("rendopak:recibos", "{}", 3), distinto);
+  poner("emisor.json", "{\"a\":1}");
+  EXPECT_EQ(anteponer("rendopak:emisor", "{}", 7), distinto);
+  EXPECT_EQ(anteponer("rendopak:proformas", "{}", 0)["ok"], false);
+  EXPECT_EQ(anteponer("../fuera", "{}", 0), (json{{"ok", false}, {"error", "clave"}}));
+  EXPECT_EQ(archivos(), (std::map<std::string, std::string>{{"movimientos.json", esperado}, {"recibos.json", "[ ]"}, {"emisor.json", "{\"a\":1}"}}));
+}
+
 TEST_F(AlmacenEnDisco, UnaEscrituraFallidaNoCambiaNada) {
   // [errno of the failed temporary write, reported error]
   const std::pair<int, const char*> casos[] = {{ENOSPC, "lleno"}, {EDQUOT, "lleno"}, {EIO, "fallo"}, {EROFS, "fallo"}};

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { partirTexto, TROZO } from './soportes';
+import { partirTexto, soporteEscritorio, TROZO } from './soportes';
 
 const lista = (n: number, desde = 0) =>
 	JSON.stringify(Array.from({ length: n }, (_, i) => ({ id: `m${desde + i}`, concepto: `Venta ñandú ${desde + i}`, monto: i })));
@@ -37,5 +37,61 @@ describe('partirTexto', () => {
 			const viejas = r.piezas.claves.slice(r.nuevas);
 			expect(viejas.every((k) => antes.piezas.claves.includes(k)), caso).toBe(true);
 		}
+	});
+});
+
+describe('soporteEscritorio', () => {
+	// The program's side, as the host answers: files by key, and "anteponer" only onto a file
+	// of the size given.
+	function programa() {
+		const archivos = new Map<string, string>();
+		const pedidos: { op: string; largo: number }[] = [];
+		const manejador = {
+			async postMessage(mensaje: string) {
+				const p = JSON.parse(mensaje);
+				pedidos.push({ op: p.op, largo: mensaje.length });
+				if (p.op === 'leer') return JSON.stringify({ ok: true, valores: Object.fromEntries(archivos), apartados: [] });
+				if (p.op === 'escribir') {
+					for (const [c, t] of Object.entries(p.cambios)) t === null ? archivos.delete(c) : archivos.set(c, t as string);
+					return JSON.stringify({ ok: true });
+				}
+				if (p.op === 'anteponer') {
+					const actual = archivos.get(p.clave);
+					if (actual === undefined || Buffer.byteLength(actual) !== p.bytes) return JSON.stringify({ ok: false, error: 'distinto' });
+					archivos.set(p.clave, `[${p.delante},${actual.slice(1)}`);
+					return JSON.stringify({ ok: true });
+				}
+				return JSON.stringify({ ok: false, error: 'pedido' });
+			}
+		};
+		return { archivos, pedidos, soporte: soporteEscritorio(manejador) };
+	}
+	const nuevo = (texto: string, concepto: string) => `[${JSON.stringify({ id: concepto, concepto })},${texto.slice(1)}`;
+
+	it('sends only the new entry of a long list, and the whole text when the file is not the one known', async () => {
+		const { archivos, pedidos, soporte } = programa();
+		const larga = lista(3000);
+		archivos.set('rendopak:movimientos', larga);
+		await soporte.leer();
+
+		const uno = nuevo(larga, 'Venta ñ €');
+		expect(await soporte.escribir({ 'rendopak:movimientos': uno })).toEqual({ ok: true });
+		const dos = nuevo(uno, 'Venta 😀');
+		expect(await soporte.escribir({ 'rendopak:movimientos': dos })).toEqual({ ok: true });
+		expect(archivos.get('rendopak:movimientos')).toBe(dos);
+		expect(pedidos.slice(1).map((p) => p.op)).toEqual(['anteponer', 'anteponer']);
+		expect(Math.max(...pedidos.slice(1).map((p) => p.largo))).toBeLessThan(200);
+
+		// Changed behind this page's back: refused, then written whole.
+		archivos.set('rendopak:movimientos', lista(2000));
+		const tres = nuevo(dos, 'Venta tres');
+		expect(await soporte.escribir({ 'rendopak:movimientos': tres })).toEqual({ ok: true });
+		expect(archivos.get('rendopak:movimientos')).toBe(tres);
+		expect(pedidos.slice(3).map((p) => p.op)).toEqual(['anteponer', 'escribir']);
+
+		// Short lists, other changes and several keys at once go whole as before.
+		expect(await soporte.escribir({ 'rendopak:recibos': '[{"id":"a"}]' })).toEqual({ ok: true });
+		expect(await soporte.escribir({ 'rendopak:movimientos': tres.replace('Venta tres', 'Venta 3') })).toEqual({ ok: true });
+		expect(pedidos.slice(5).map((p) => p.op)).toEqual(['escribir', 'escribir']);
 	});
 });

@@ -178,7 +178,40 @@ interface RespuestaEscritorio {
 
 const LIMITE_LECTURA_MS = 20_000;
 
+// A list grows at its front: an entry added to a long one crosses to the program alone
+// ("anteponer"), not with the megabytes behind it. The program adds it only onto a file of
+// the size known here, and the whole text is written otherwise.
+const LARGO_ANTEPONER = 64 * 1024;
+
+function bytesUtf8(t: string): number {
+	let n = 0;
+	for (let i = 0; i < t.length; i++) {
+		const c = t.charCodeAt(i);
+		if (c < 0x80) n += 1;
+		else if (c < 0x800) n += 2;
+		else if (c >= 0xd800 && c <= 0xdbff && i + 1 < t.length && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+			n += 4;
+			i++;
+		} else n += 3;
+	}
+	return n;
+}
+
+/** What `nuevo` puts in front of the list `viejo` ("[" + delante + "," + the rest), or null. */
+export function delanteDe(nuevo: string, viejo: string): string | null {
+	if (viejo.length <= LARGO_ANTEPONER || viejo[0] !== '[' || nuevo[0] !== '[') return null;
+	const coma = nuevo.length - viejo.length;
+	if (coma < 2 || nuevo[coma] !== ',' || !nuevo.endsWith(viejo.slice(1))) return null;
+	return nuevo.slice(1, coma);
+}
+
 export function soporteEscritorio(m: Manejador): Soporte {
+	// The long values as the program's files hold them, with their size in bytes.
+	const conocidos = new Map<string, { texto: string; bytes: number }>();
+	const conocer = (c: string, t: string | null) => {
+		if (t !== null && t.length > LARGO_ANTEPONER) conocidos.set(c, { texto: t, bytes: bytesUtf8(t) });
+		else conocidos.delete(c);
+	};
 	async function pedir(pedido: object): Promise<RespuestaEscritorio> {
 		const r = await m.postMessage(JSON.stringify(pedido));
 		const v: unknown = typeof r === 'string' ? JSON.parse(r) : r;
@@ -194,21 +227,43 @@ export function soporteEscritorio(m: Manejador): Soporte {
 				new Promise<never>((_, mal) => setTimeout(() => mal(new Error('sin respuesta')), LIMITE_LECTURA_MS))
 			]);
 			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo leer');
+			conocidos.clear();
+			for (const [c, t] of Object.entries(r.valores ?? {})) if (typeof t === 'string') conocer(c, t);
 			return {
 				valores: r.valores ?? {},
 				apartados: (r.apartados ?? []).map((a) => ({ clave: a.clave, copia: a.archivo }))
 			};
 		},
 		async escribir(cambios) {
+			const entradas = Object.entries(cambios);
+			const [c, t] = entradas.length === 1 ? entradas[0] : ['', null];
+			const previo = t === null ? undefined : conocidos.get(c);
+			const delante = previo && t !== null ? delanteDe(t, previo.texto) : null;
+			if (previo && t !== null && delante !== null) {
+				try {
+					const r = await pedir({ op: 'anteponer', clave: c, delante, bytes: previo.bytes });
+					if (r.ok) {
+						conocidos.set(c, { texto: t, bytes: previo.bytes + bytesUtf8(delante) + 1 });
+						return OK;
+					}
+					if (r.error === 'lleno') return fallo(MOTIVO_LLENO);
+				} catch {
+					// written whole below
+				}
+			}
 			try {
 				const r = await pedir({ op: 'escribir', cambios });
-				if (r.ok) return OK;
+				if (r.ok) {
+					for (const [k, v] of entradas) conocer(k, v);
+					return OK;
+				}
 				return fallo(r.error === 'lleno' ? MOTIVO_LLENO : MOTIVO_RECHAZADO);
 			} catch {
 				return fallo(MOTIVO_RECHAZADO);
 			}
 		},
 		async apartar(clave) {
+			conocidos.delete(clave);
 			const r = await pedir({ op: 'apartar', clave });
 			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo apartar');
 			return { clave, copia: r.archivo ?? null };
