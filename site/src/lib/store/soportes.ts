@@ -206,10 +206,11 @@ export function delanteDe(nuevo: string, viejo: string): string | null {
 }
 
 export function soporteEscritorio(m: Manejador): Soporte {
-	// The long values as the program's files hold them, with their size in bytes.
-	const conocidos = new Map<string, { texto: string; bytes: number }>();
+	// The long values as the program's files hold them, with their size in bytes once an add
+	// needs it (counted then, not at every start or whole write).
+	const conocidos = new Map<string, { texto: string; bytes: number | null }>();
 	const conocer = (c: string, t: string | null) => {
-		if (t !== null && t.length > LARGO_ANTEPONER) conocidos.set(c, { texto: t, bytes: bytesUtf8(t) });
+		if (t !== null && t.length > LARGO_ANTEPONER) conocidos.set(c, { texto: t, bytes: null });
 		else conocidos.delete(c);
 	};
 	async function pedir(pedido: object): Promise<RespuestaEscritorio> {
@@ -240,10 +241,11 @@ export function soporteEscritorio(m: Manejador): Soporte {
 			const previo = t === null ? undefined : conocidos.get(c);
 			const delante = previo && t !== null ? delanteDe(t, previo.texto) : null;
 			if (previo && t !== null && delante !== null) {
+				const bytes = (previo.bytes ??= bytesUtf8(previo.texto));
 				try {
-					const r = await pedir({ op: 'anteponer', clave: c, delante, bytes: previo.bytes });
+					const r = await pedir({ op: 'anteponer', clave: c, delante, bytes });
 					if (r.ok) {
-						conocidos.set(c, { texto: t, bytes: previo.bytes + bytesUtf8(delante) + 1 });
+						conocidos.set(c, { texto: t, bytes: bytes + bytesUtf8(delante) + 1 });
 						return OK;
 					}
 					if (r.error === 'lleno') return fallo(MOTIVO_LLENO);
@@ -373,7 +375,13 @@ export function soporteIndexedDb(db: IDBDatabase): Soporte {
 	// The value's text from the index and the pieces found; a missing piece leaves the text
 	// unreadable, and the store then sets it aside like any damaged value.
 	const unir = (i: Indice, trozos: Map<string, unknown>): string =>
-		i.cabeza + i.trozos.map((k) => (typeof trozos.get(k) === 'string' ? (trozos.get(k) as string) : '')).join('');
+		i.cabeza +
+		i.trozos
+			.map((k) => {
+				const t = trozos.get(k);
+				return typeof t === 'string' ? t : '';
+			})
+			.join('');
 
 	return {
 		tipo: 'indexeddb',
