@@ -44,9 +44,10 @@ site/node_modules/.ok: site/package.json site/package-lock.json
 
 engine: engine-native engine-wasm
 
+# Clang, as for the WebAssembly build: it builds the engine and its tests in half the time g++ takes.
 engine-native: deps
 	flock $(BUILD)/.native.lock bash -c '\
-	  cmake -S engine -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake -S engine -B $(BUILD)/native -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ >/dev/null && \
 	  cmake --build $(BUILD)/native -j $(JOBS)'
 
 build: deps engine site host

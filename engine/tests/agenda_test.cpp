@@ -23,7 +23,7 @@ TEST(Agenda, CadaSeccionNombraLosCamposDeSuRegistro) {
     const auto& [id, nombre] = registros[i];
     EXPECT_EQ(secciones[i]["id"], id);
     const auto& e = rendopak::esquema();
-    const auto r = std::find_if(e.begin(), e.end(), [&](const auto& x) { return x.nombre == nombre; });
+    const auto r = std::find_if(e.begin(), e.end(), [&, n = nombre](const auto& x) { return x.nombre == n; });
     ASSERT_NE(r, e.end()) << nombre;
     std::vector<std::string> esperados, dados;
     for (const auto& c : r->campos)

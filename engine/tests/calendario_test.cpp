@@ -334,15 +334,15 @@ TEST(Calendario, AgruparFeriados) {
   };
   const auto dia = [](int mes, int d) { return json{{"mes", mes}, {"dia", d}}; };
   const json esperado = {
-      grupo(1, {8, 9}, "Carnaval", "drama", {dia(1, 8), dia(1, 9)}),
-      grupo(11, {25}, "CHRISTMAS Day", "gift", {dia(11, 25)}),
-      grupo(1, {29}, "Bisiesto", "calendar-check", {dia(1, 29)}),
-      grupo(4, {1}, "Sin año", "calendar-check", {dia(4, 1)}),
-      grupo(11, {31}, "Fin de año", "calendar-check", {dia(11, 31)}),
-      grupo(0, {1}, "Fin de año", "calendar-check", {dia(0, 1)}),
-      grupo(7, {10}, "<b>Grito</b>", "flag", {dia(7, 10)}),
-      grupo(4, {1}, "Trabajo", "hard-hat", {dia(3, 30)}, "descanso el viernes 30 de abril"),
-      grupo(9, {9}, "Guayaquil", "flag", {dia(9, 9)}),
+      grupo(1, {8, 9}, "Carnaval", "drama", json::array({dia(1, 8), dia(1, 9)})),
+      grupo(11, {25}, "CHRISTMAS Day", "gift", json::array({dia(11, 25)})),
+      grupo(1, {29}, "Bisiesto", "calendar-check", json::array({dia(1, 29)})),
+      grupo(4, {1}, "Sin año", "calendar-check", json::array({dia(4, 1)})),
+      grupo(11, {31}, "Fin de año", "calendar-check", json::array({dia(11, 31)})),
+      grupo(0, {1}, "Fin de año", "calendar-check", json::array({dia(0, 1)})),
+      grupo(7, {10}, "<b>Grito</b>", "flag", json::array({dia(7, 10)})),
+      grupo(4, {1}, "Trabajo", "hard-hat", json::array({dia(3, 30)}), "descanso el viernes 30 de abril"),
+      grupo(9, {9}, "Guayaquil", "flag", json::array({dia(9, 9)})),
   };
   EXPECT_EQ(g, esperado);
   EXPECT_EQ(llamar("agruparFeriados", json::array({"no es lista"})), json::array());

@@ -61,7 +61,7 @@ TEST(Validador, CedulasYRuc) {
                                                            {6, "Sociedad pública"}, {"9", "Sociedad privada o extranjera"},
                                                            {7, "No reconocido"},  {"8", "No reconocido"},
                                                            {"x", "No reconocido"}};
-  for (const auto& [d, t] : tipos) EXPECT_EQ(llamarCon("tipoContribuyente", {d}), t) << d;
+  for (const auto& [d, t] : tipos) EXPECT_EQ(llamarCon("tipoContribuyente", json::array({d})), t) << d;
 }
 
 std::vector<std::string> pasos(const char* numero, const char* tipo) {
