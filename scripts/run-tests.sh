@@ -43,7 +43,8 @@ nice -n 19 flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/
   cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &
 fuzz_build=$!
 
-run_ctest engine build/native
+# Two at a time: the longest test (every PDF generator against qpdf) takes most of the stage alone.
+run_ctest engine build/native "-j 2"
 
 etapa "site (vitest)"
 (cd site && npx vitest run --reporter=default --reporter=json --outputFile="$OUT/vitest.json") 2>&1 | tee "$OUT/vitest.log"
