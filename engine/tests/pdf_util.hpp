@@ -252,14 +252,18 @@ inline std::string fallosDeMaquetacion(const std::vector<Palabra>& ps) {
     std::snprintf(b, sizeof b, " (p%d %.1f,%.1f-%.1f,%.1f)", p.pagina, p.x1, p.y1, p.x2, p.y2);
     return p.texto + b;
   };
-  for (std::size_t i = 0; i < ps.size(); ++i) {
-    const Palabra& a = ps[i];
+  // Every pair of words of every PDF, in tests built without optimisation: a plain pointer and
+  // count, not a vector call per step.
+  const Palabra* v = ps.data();
+  const std::size_t n = ps.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Palabra& a = v[i];
     const bool a4 = a.anchoPagina > 200;
     const double lado = a4 ? 8 : 3, fondo = a4 ? 5 : 0;
     if (a.x1 < lado || a.x2 > a.anchoPagina - lado || a.y1 < 0 || a.y2 > a.altoPagina - fondo)
       r += "fuera: " + nombre(a) + "\n";
-    for (std::size_t j = i + 1; j < ps.size(); ++j) {
-      const Palabra& b = ps[j];
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const Palabra& b = v[j];
       // Boxes of one line touch at most; 0.2 mm absorbs rounding.
       if (a.pagina == b.pagina && std::min(a.x2, b.x2) - std::max(a.x1, b.x1) > 0.2 &&
           std::min(a.y2, b.y2) - std::max(a.y1, b.y1) > 0.2)
