@@ -10,6 +10,7 @@ const leer = (n) => {
 	}
 };
 const host = leer('host');
+const cajaEscritorio = leer('caja-escritorio');
 const herramientas = leer('herramientas') ?? [];
 const pdf = leer('pdf') ?? [];
 const filas = [];
@@ -23,6 +24,11 @@ if (host) {
 	fila('memoria PSS, todos los procesos', `${host.rendopak.pss.toFixed(0)} MiB`, `${host.vacia.pss.toFixed(0)} MiB ventana vacía (×${m.toFixed(2)})`, '≤ ×1.10', m <= 1.1);
 	if (host.sitio)
 		fila('sitio embebido en Brotli', `${(host.sitio.brotli / 1024).toFixed(0)} KiB`, `${host.sitio.archivos} archivos, ${(host.sitio.crudo / 1024).toFixed(0)} KiB sin comprimir`, '≤ 0,5 MB (500 000 B)', host.sitio.brotli <= 500000);
+}
+if (cajaEscritorio) {
+	const { abrirMs, agregarMs } = cajaEscritorio;
+	fila('ventana de escritorio, /caja (20 000 movimientos): abrir el mes', ms(abrirMs[0]), `máx. ${ms(abrirMs[1])}`, 'mediana ≤ 1000 ms', abrirMs[0] <= 1000);
+	fila('ventana de escritorio, /caja (20 000 movimientos): agregar un movimiento', ms(agregarMs[0]), `máx. ${ms(agregarMs[1])}; Enter → fila dibujada, escrita en disco`, 'mediana ≤ 100 ms', agregarMs[0] <= 100);
 }
 for (const h of herramientas) {
 	if (h.anioMs) {

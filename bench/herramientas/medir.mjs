@@ -7,6 +7,7 @@ import { mkdir, readFile, readdir, writeFile } from 'node:fs/promises';
 import { abrirPagina } from '../../site/e2e/pagina.mjs';
 import { escribirClave } from '../../site/e2e/almacen.mjs';
 import { archivoJs, archivoWasm } from '../../engine/wasm/motor-node.mjs';
+import { cajaGrande, scriptAgregar } from '../caja.mjs';
 
 const raiz = new URL('../../', import.meta.url);
 // Route, the field typed into (first text field of the form when absent), its PDF generator
@@ -133,13 +134,10 @@ try {
 		});
 	}
 
-	// The cash book keeps every entry: with 20 000 of them (five a day for eleven years),
-	// opening it on its month and adding one entry, each timed five times.
-	const grande = [];
-	for (let i = 0; i < 20000; i++) {
-		const d = new Date(Date.UTC(2016, 0, 1) + Math.floor(i / 5) * 86400000).toISOString().slice(0, 10);
-		grande.push({ id: `m${i}`, tipo: i % 3 ? 'gasto' : 'ingreso', fecha: d, concepto: `Movimiento ${i}`, monto: (i % 97) + 0.25 });
-	}
+	// The cash book keeps every entry: with 20 000 of them (five a day for eleven years up to today),
+	// opening it on its month and adding one entry, each timed five times (the first add
+	// also rewrites a list stored whole into pieces, once).
+	const grande = cajaGrande();
 	await p.goto(b.url + '/caja/');
 	await escribirClave(p, 'rendopak:movimientos', JSON.stringify(grande));
 	const abrirMs = [];
@@ -148,28 +146,7 @@ try {
 		const t0 = Date.now();
 		await p.goto(b.url + '/caja/');
 		abrirMs.push(Date.now() - t0);
-		await p.fill('#caja-concepto', `Venta ${i}`);
-		await p.fill('#caja-monto', '12,50');
-		// In the page, as the keystroke figures: from Enter to the next frame with the new row
-		// drawn (the first add also rewrites a list stored whole into pieces, once).
-		agregarMs.push(
-			await p.evaluate(
-				(concepto) =>
-					new Promise((listo) => {
-						const campo = document.querySelector('#caja-monto');
-						const lista = document.querySelector('[data-prueba="movimientos"]');
-						const t0 = performance.now();
-						const obs = new MutationObserver(() => {
-							if (lista.querySelector('[data-prueba="concepto"]')?.textContent !== concepto) return;
-							obs.disconnect();
-							requestAnimationFrame(() => listo(performance.now() - t0));
-						});
-						obs.observe(lista, { subtree: true, childList: true, characterData: true });
-						campo.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
-					}),
-				`Venta ${i}`
-			)
-		);
+		agregarMs.push(await p.evaluate(`(async () => {${scriptAgregar(`Venta ${i}`)}})()`));
 	}
 	filas.push({ ruta: '/caja (20 000 movimientos)', abrirMs: cuantiles(abrirMs), agregarMs: cuantiles(agregarMs) });
 

@@ -246,11 +246,12 @@ json Almacen::leer() {
   ::closedir(dir);
   std::sort(nombres.begin(), nombres.end());
 
-  json valores = json::object(), apartados = json::array();
+  json valores = json::object(), bytes = json::object(), apartados = json::array();
   for (const auto& nombre : nombres) {
     const std::string clave = std::string(prefijo) + nombre;
     std::string texto;
     if (leerArchivo(carpeta_ + "/" + nombre + std::string(extension), texto) == 0 && utf8Valido(texto)) {
+      bytes[clave] = texto.size();
       valores[clave] = std::move(texto);
       continue;
     }
@@ -258,7 +259,7 @@ json Almacen::leer() {
     const int e = moverAparte(clave, archivo);
     apartados.push_back({{"clave", clave}, {"archivo", e == 0 && !archivo.empty() ? json(archivo) : json(nullptr)}});
   }
-  return {{"ok", true}, {"valores", std::move(valores)}, {"apartados", std::move(apartados)}};
+  return {{"ok", true}, {"valores", std::move(valores)}, {"bytes", std::move(bytes)}, {"apartados", std::move(apartados)}};
 }
 
 json Almacen::escribir(const json& cambios) {
@@ -325,7 +326,12 @@ json Almacen::anteponer(std::string_view clave, const std::string& delante, std:
   nuevo += delante;
   nuevo += ',';
   nuevo.append(actual, 1);
-  return escribir(json{{std::string(clave), std::move(nuevo)}});
+  const std::uint64_t tamano = nuevo.size();
+  json cambio = json::object();
+  cambio[std::string(clave)] = std::move(nuevo);  // moved in: a braced list would copy megabytes
+  json r = escribir(cambio);
+  if (r.value("ok", false)) r["bytes"] = tamano;
+  return r;
 }
 
 json Almacen::apartar(std::string_view clave) {

@@ -1,11 +1,13 @@
 // The durable store the site keeps its records in: one file per key in a private folder,
 // each write on disk (written, synced, renamed into place, folder synced) before it is
 // acknowledged. Requests and replies are JSON texts:
-//   {"op":"leer"}                               -> {"ok":true,"valores":{clave:texto},"apartados":[{"clave","archivo"}]}
+//   {"op":"leer"}                               -> {"ok":true,"valores":{clave:texto},"bytes":{clave:n},
+//                                                   "apartados":[{"clave","archivo"}]}  n: each file's size
 //   {"op":"escribir","cambios":{clave:texto|null}} -> {"ok":true}
-//   {"op":"anteponer","clave":clave,"delante":texto,"bytes":n} -> {"ok":true}   "[" + delante + "," after the
-//                                               list's "[", only onto a file of n bytes (else "distinto"): an entry
-//                                               added to a long list crosses alone, not with megabytes behind it
+//   {"op":"anteponer","clave":clave,"delante":texto,"bytes":n} -> {"ok":true,"bytes":m}   "[" + delante + "," after
+//                                               the list's "[", only onto a file of n bytes (else "distinto"), m the
+//                                               new size: an entry added to a long list crosses alone, not with
+//                                               megabytes behind it, and the page never counts the bytes itself
 //   {"op":"apartar","clave":clave}              -> {"ok":true,"archivo":ruta|null}
 //   {"op":"copias","clave":clave}               -> {"ok":true,"copias":["AAAA-MM-DD",…]}  newest first
 //   {"op":"leerCopia","clave":clave,"fecha":f}  -> {"ok":true,"texto":texto|null}

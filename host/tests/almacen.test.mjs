@@ -20,14 +20,15 @@ async function pedir(v, pedido) {
 test('escribe, lee de vuelta y responde en el orden de los pedidos', async () => {
   const v = await abrir();
   try {
-    assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: {}, apartados: [] });
+    assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: {}, bytes: {}, apartados: [] });
     const cambios = { 'rendopak:recibos': '[{"id":"1","monto":12.5}]', 'rendopak:emisor': '{"nombre":"Tienda Ñandú"}', 'rendopak:tour-visto': '1' };
     assert.deepEqual(await pedir(v, { op: 'escribir', cambios }), { ok: true });
     const dir = carpetaAlmacen(v.carpetas);
     assert.equal(statSync(dir).mode & 0o777, 0o700);
     assert.equal(readFileSync(join(dir, 'emisor.json'), 'utf8'), '{"nombre":"Tienda Ñandú"}');
     assert.equal(statSync(join(dir, 'recibos.json')).mode & 0o777, 0o600);
-    assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: cambios, apartados: [] });
+    const bytes = Object.fromEntries(Object.entries(cambios).map(([c, t]) => [c, Buffer.byteLength(t)]));
+    assert.deepEqual(await pedir(v, { op: 'leer' }), { ok: true, valores: cambios, bytes, apartados: [] });
 
     // A value of 1 MB made in the page, and a removal.
     const grande = await v.ejecutar(`const t = JSON.stringify({ firma: 'data:image/png;base64,' + 'A'.repeat(1 << 20) });

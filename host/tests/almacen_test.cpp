@@ -91,7 +91,9 @@ TEST_F(AlmacenEnDisco, EscribeVariasClavesYLasLee) {
   EXPECT_EQ(fs::status(dir / "recibos.json").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 
   const json leido = pedir(a, {{"op", "leer"}});
-  EXPECT_EQ(leido, (json{{"ok", true}, {"valores", cambios}, {"apartados", json::array()}}));
+  json bytes = json::object();
+  for (const auto& [clave, texto] : cambios.items()) bytes[clave] = texto.get_ref<const std::string&>().size();
+  EXPECT_EQ(leido, (json{{"ok", true}, {"valores", cambios}, {"bytes", bytes}, {"apartados", json::array()}}));
   // Another store on the same folder (the next start) reads the same.
   Almacen otra(dir.string());
   EXPECT_EQ(pedir(otra, {{"op", "leer"}}), leido);
@@ -114,8 +116,10 @@ TEST_F(AlmacenEnDisco, AnteponerSoloSobreElTextoQueLaPaginaTiene) {
   const auto anteponer = [&](const std::string& clave, const std::string& delante, std::uint64_t bytes) {
     return pedir(a, {{"op", "anteponer"}, {"clave", clave}, {"delante", delante}, {"bytes", bytes}});
   };
-  EXPECT_EQ(anteponer("rendopak:movimientos", "{\"id\":\"3\",\"concepto\":\"Año\"}", lista.size()), ok);
   const std::string esperado = "[{\"id\":\"3\",\"concepto\":\"Año\"},{\"id\":\"2\"},{\"id\":\"1\"}]";
+  // The reply gives the new size in bytes ("ñ" is two), so the page never counts them.
+  EXPECT_EQ(anteponer("rendopak:movimientos", "{\"id\":\"3\",\"concepto\":\"Año\"}", lista.size()),
+            (json{{"ok", true}, {"bytes", esperado.size()}}));
   EXPECT_EQ(archivos(), (std::map<std::string, std::string>{{"movimientos.json", esperado}}));
 
   // Onto any other text (another size, no list, an empty list, no file), nothing is written.
@@ -198,7 +202,8 @@ TEST_F(AlmacenEnDisco, ApartarGuardaLaCopiaConFechaYNumero) {
             "x.danado-20260102T040405Z.json");
   EXPECT_FALSE(fs::exists(dir / "x.json"));
   // Set-aside copies are never read back as values.
-  EXPECT_EQ(pedir(a, {{"op", "leer"}}), (json{{"ok", true}, {"valores", json::object()}, {"apartados", json::array()}}));
+  EXPECT_EQ(pedir(a, {{"op", "leer"}}),
+            (json{{"ok", true}, {"valores", json::object()}, {"bytes", json::object()}, {"apartados", json::array()}}));
   EXPECT_EQ(archivos().size(), 4u);
 }
 
@@ -227,7 +232,10 @@ TEST_F(AlmacenEnDisco, LeerApartaLoIlegibleYLimpiaTemporales) {
   EXPECT_EQ(quedan, (std::set<std::string>{"bien.json", "nota.txt", "a.b.json", "carpeta.danado-19700101T000000Z.json",
                                            "mitad.danado-19700101T000000Z.json", "roto.danado-19700101T000000Z.json"}));
   // Once set aside, the next read has only the good value.
-  EXPECT_EQ(pedir(a, {{"op", "leer"}}), (json{{"ok", true}, {"valores", {{"rendopak:bien", "[1,2]"}}}, {"apartados", json::array()}}));
+  EXPECT_EQ(pedir(a, {{"op", "leer"}}), (json{{"ok", true},
+                                           {"valores", {{"rendopak:bien", "[1,2]"}}},
+                                           {"bytes", {{"rendopak:bien", 5}}},
+                                           {"apartados", json::array()}}));
 }
 
 TEST_F(AlmacenEnDisco, PedidosMalFormados) {

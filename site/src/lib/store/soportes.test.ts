@@ -41,16 +41,18 @@ describe('partirTexto', () => {
 });
 
 describe('soporteEscritorio', () => {
-	// The program's side, as the host answers: files by key, and "anteponer" only onto a file
-	// of the size given.
-	function programa() {
+	// The program's side, as the host answers: files by key with their sizes, and "anteponer"
+	// only onto a file of the size given (`sinTamanos`: an answer without them).
+	function programa({ sinTamanos = false } = {}) {
 		const archivos = new Map<string, string>();
 		const pedidos: { op: string; largo: number }[] = [];
 		const manejador = {
 			async postMessage(mensaje: string) {
 				const p = JSON.parse(mensaje);
 				pedidos.push({ op: p.op, largo: mensaje.length });
-				if (p.op === 'leer') return JSON.stringify({ ok: true, valores: Object.fromEntries(archivos), apartados: [] });
+				const tamanos = () => Object.fromEntries([...archivos].map(([c, t]) => [c, Buffer.byteLength(t)]));
+				if (p.op === 'leer')
+					return JSON.stringify({ ok: true, valores: Object.fromEntries(archivos), ...(sinTamanos ? {} : { bytes: tamanos() }), apartados: [] });
 				if (p.op === 'escribir') {
 					for (const [c, t] of Object.entries(p.cambios)) t === null ? archivos.delete(c) : archivos.set(c, t as string);
 					return JSON.stringify({ ok: true });
@@ -59,7 +61,7 @@ describe('soporteEscritorio', () => {
 					const actual = archivos.get(p.clave);
 					if (actual === undefined || Buffer.byteLength(actual) !== p.bytes) return JSON.stringify({ ok: false, error: 'distinto' });
 					archivos.set(p.clave, `[${p.delante},${actual.slice(1)}`);
-					return JSON.stringify({ ok: true });
+					return JSON.stringify(sinTamanos ? { ok: true } : { ok: true, bytes: tamanos()[p.clave] });
 				}
 				return JSON.stringify({ ok: false, error: 'pedido' });
 			}
@@ -68,8 +70,11 @@ describe('soporteEscritorio', () => {
 	}
 	const nuevo = (texto: string, concepto: string) => `[${JSON.stringify({ id: concepto, concepto })},${texto.slice(1)}`;
 
-	it('sends only the new entry of a long list, and the whole text when the file is not the one known', async () => {
-		const { archivos, pedidos, soporte } = programa();
+	it.each([
+		['with the sizes the program gives', false],
+		['counting them itself when the program gives none', true]
+	])('sends only the new entry of a long list, and the whole text when the file is not the one known (%s)', async (_, sinTamanos) => {
+		const { archivos, pedidos, soporte } = programa({ sinTamanos });
 		const larga = lista(3000);
 		archivos.set('rendopak:movimientos', larga);
 		await soporte.leer();

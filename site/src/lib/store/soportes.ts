@@ -170,6 +170,8 @@ interface RespuestaEscritorio {
 	error?: string;
 	detalle?: string;
 	valores?: Record<string, string>;
+	/** The size in bytes of each file read ("leer") or of the file just written ("anteponer"). */
+	bytes?: Record<string, number> | number;
 	apartados?: { clave: string; archivo: string | null }[];
 	archivo?: string | null;
 	copias?: string[];
@@ -206,11 +208,11 @@ export function delanteDe(nuevo: string, viejo: string): string | null {
 }
 
 export function soporteEscritorio(m: Manejador): Soporte {
-	// The long values as the program's files hold them, with their size in bytes once an add
-	// needs it (counted then, not at every start or whole write).
+	// The long values as the program's files hold them, with their size in bytes: as the program
+	// gives it, or counted here when an add needs it after a whole write.
 	const conocidos = new Map<string, { texto: string; bytes: number | null }>();
-	const conocer = (c: string, t: string | null) => {
-		if (t !== null && t.length > LARGO_ANTEPONER) conocidos.set(c, { texto: t, bytes: null });
+	const conocer = (c: string, t: string | null, bytes: unknown = null) => {
+		if (t !== null && t.length > LARGO_ANTEPONER) conocidos.set(c, { texto: t, bytes: typeof bytes === 'number' ? bytes : null });
 		else conocidos.delete(c);
 	};
 	async function pedir(pedido: object): Promise<RespuestaEscritorio> {
@@ -229,7 +231,8 @@ export function soporteEscritorio(m: Manejador): Soporte {
 			]);
 			if (!r.ok) throw new Error(r.detalle || r.error || 'no se pudo leer');
 			conocidos.clear();
-			for (const [c, t] of Object.entries(r.valores ?? {})) if (typeof t === 'string') conocer(c, t);
+			const bytes = typeof r.bytes === 'object' && r.bytes !== null ? r.bytes : {};
+			for (const [c, t] of Object.entries(r.valores ?? {})) if (typeof t === 'string') conocer(c, t, bytes[c]);
 			return {
 				valores: r.valores ?? {},
 				apartados: (r.apartados ?? []).map((a) => ({ clave: a.clave, copia: a.archivo }))
@@ -245,7 +248,7 @@ export function soporteEscritorio(m: Manejador): Soporte {
 				try {
 					const r = await pedir({ op: 'anteponer', clave: c, delante, bytes });
 					if (r.ok) {
-						conocidos.set(c, { texto: t, bytes: bytes + bytesUtf8(delante) + 1 });
+						conocer(c, t, typeof r.bytes === 'number' ? r.bytes : bytes + bytesUtf8(delante) + 1);
 						return OK;
 					}
 					if (r.error === 'lleno') return fallo(MOTIVO_LLENO);
