@@ -22,7 +22,7 @@ node engine/bench/wasm_llamada.mjs
 echo "== PDF writer (WebAssembly) against jsPDF under Node"
 node bench/pdf/comparar.mjs
 
-echo "== desktop host: start-up time and memory against a bare WebKitGTK window; embedded site size"
+echo "== desktop host: start-up time and memory against a bare WebKitGTK window; embedded site size; cash book of 20 000 entries"
 bash bench/host/run.sh
 
 echo "== every tool in Chromium: keystroke to result, PDF generation"
