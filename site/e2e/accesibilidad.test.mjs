@@ -2,27 +2,18 @@
 // into any text field stays text, and the main flows work from the keyboard.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { readFile } from 'node:fs/promises';
 import { paginaDeArchivo } from './pagina.mjs';
 import { paginaDocumento } from './documento.mjs';
+import { infraccionesGraves, quieto as sinAnimaciones } from './axe.mjs';
 
 const HERRAMIENTAS = ['/proforma', '/recibo', '/carta', '/contrato', '/cobro', '/pagare', '/liquidacion', '/nomina', '/horas-extra', '/finiquito', '/calculadoras', '/precio', '/calendario', '/validador', '/caja', '/catalogo', '/agenda', '/qr', '/whatsapp', '/cv'];
 const RUTAS = ['/', '/historial', '/cifras', ...HERRAMIENTAS];
 
 const b = await paginaDeArchivo({ compartir: false });
 const p = b.pagina;
-const axe = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const listo = () => p.waitForFunction(() => document.documentElement.dataset.listo === '1');
 const url = (ruta) => `${b.url}${ruta === '/' ? '/' : `${ruta}/`}`;
-
-/** Finite animations (entrances, the theme fade) done: colours are final. */
-const quieto = () =>
-	p.evaluate(async () => {
-		await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
-		await Promise.all(document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity).map((a) => a.finished.catch(() => {})));
-	});
 
 /** Goes to `ruta` inside the app (no reload: the engine stays loaded). */
 async function navegar(ruta) {
@@ -37,12 +28,9 @@ async function navegar(ruta) {
 	await quieto();
 }
 
-async function graves() {
-	const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-	return r.violations
-		.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-		.map((v) => `${v.id}: ${v.nodes.map((n) => `${n.target.join(' ')} (${n.failureSummary?.split('\n').slice(1).join(' ').slice(0, 160)})`).join(', ')}`);
-}
+/** Finite animations (entrances, the theme fade) done: colours are final. */
+const quieto = () => sinAnimaciones(p);
+const graves = () => infraccionesGraves(p, { detalle: true });
 
 async function tema(t) {
 	if (!(await p.evaluate((t) => document.documentElement.classList.contains(t), t))) await p.getByRole('button', { name: 'Tema' }).first().click();
@@ -60,7 +48,6 @@ test('axe: ninguna infracción grave o crítica en las 22 páginas y la 404, cla
 	};
 	await p.goto(url('/'));
 	await listo();
-	await p.addScriptTag({ content: axe });
 	for (const ruta of RUTAS) {
 		await navegar(ruta);
 		await revisar(ruta);
@@ -70,8 +57,6 @@ test('axe: ninguna infracción grave o crítica en las 22 páginas y la 404, cla
 		await p.evaluate((t) => localStorage.setItem('mode-watcher-mode', t), t);
 		await p.goto(url('/no-existe'));
 		await p.waitForFunction((t) => document.documentElement.classList.contains(t), t);
-		await quieto();
-		await p.addScriptTag({ content: axe });
 		for (const h of await graves()) halladas.push(`${t} /no-existe ${h}`);
 	}
 	await p.evaluate(() => localStorage.setItem('mode-watcher-mode', 'light'));

@@ -6,11 +6,11 @@ import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { hoyLocal } from './documento.mjs';
+import { infraccionesGraves } from './axe.mjs';
 
 const CLAVE = 'rendopak:movimientos';
 const MESES = ['Enero', 'Febrero', 'Marzo', 'Abril', 'Mayo', 'Junio', 'Julio', 'Agosto', 'Septiembre', 'Octubre', 'Noviembre', 'Diciembre'];
@@ -279,8 +279,6 @@ test('un concepto largo se corta con puntos suspensivos dentro de su fila; la pÃ
 });
 
 test('axe: sin infracciones graves, claro y oscuro, a 1280 y 700 de ancho', async () => {
-	const require = createRequire(import.meta.url);
-	const axe = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 	for (const tema of ['light', 'dark']) {
 		for (const ancho of [1280, 700]) {
 			await abrirCaja({ movimientos: MARZO, ancho });
@@ -290,14 +288,7 @@ test('axe: sin infracciones graves, claro y oscuro, a 1280 y 700 de ancho', asyn
 			await p.waitForFunction((t) => document.documentElement.classList.contains(t), tema);
 			await p.fill('#caja-mes', '2026-03');
 			await boton('Gasto').click();
-			await p.addScriptTag({ content: axe });
-			const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-			const graves = r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-			assert.deepEqual(
-				graves.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
-				[],
-				`${tema} ${ancho}`
-			);
+			assert.deepEqual(await infraccionesGraves(p), [], `${tema} ${ancho}`);
 		}
 	}
 	await p.evaluate(() => localStorage.setItem('mode-watcher-mode', 'light'));

@@ -4,13 +4,12 @@
 import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { crearMotorNode } from '../../engine/wasm/motor-node.mjs';
 import { paginaDeArchivo } from './pagina.mjs';
 import { leerClave } from './almacen.mjs';
 import { recorrerGuia } from './guia.mjs';
+import { cargarAxe, infraccionesGraves } from './axe.mjs';
 
 const CLAVE = 'rendopak:finiquitos';
 const VISTA = '[data-guia="preview"]';
@@ -354,15 +353,13 @@ test('un nombre larguísimo se parte dentro de la vista previa', async () => {
 });
 
 test('axe: sin infracciones graves en ambos temas, con el botón SBU legible', async () => {
-	const require = createRequire(import.meta.url);
-	const axe = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 	for (const tema of ['light', 'dark']) {
 		await p.evaluate((t) => localStorage.setItem('mode-watcher-mode', t), tema);
 		for (const ruta of ['/finiquito/', '/liquidacion/']) {
 			await p.goto(b.url + ruta);
 			await listo();
 			await p.waitForFunction((t) => document.documentElement.classList.contains(t), tema);
-			await p.addScriptTag({ content: axe });
+			await cargarAxe(p);
 			const sbu = await p.evaluate(async () => {
 				const boton = [...document.querySelectorAll('button')].find((e) => e.textContent.trim().startsWith('SBU '));
 				const r = await window.axe.run(boton, { runOnly: ['color-contrast'] });
@@ -371,9 +368,7 @@ test('axe: sin infracciones graves en ambos temas, con el botón SBU legible', a
 			assert.deepEqual(sbu, { pasa: 1, falla: 0 }, `${tema} ${ruta}`);
 			if (ruta === '/finiquito/') {
 				await llenar();
-				const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-				const graves = r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-				assert.deepEqual(graves.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), [], tema);
+				assert.deepEqual(await infraccionesGraves(p), [], tema);
 			}
 		}
 	}

@@ -6,13 +6,13 @@
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { createRequire } from 'node:module';
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { abrirPagina, paginaDeArchivo } from './pagina.mjs';
 import { clavesGuardadas, leerClave, leerTexto } from './almacen.mjs';
 import { logoDePagina } from './datos-llenos.mjs';
 import { hoyLocal, paginaDocumento } from './documento.mjs';
+import { infraccionesGraves } from './axe.mjs';
 
 const EMISOR = { nombre: 'Tienda Ana', ruc: '1790012345001', direccion: 'Quito', telefono: '', email: '' };
 // Rates unlike today's: a pay statement saved with them reprints with them.
@@ -94,6 +94,8 @@ test('una tarjeta por registro en las doce secciones, y cada "Descargar" vuelve 
 		assert.ok(texto.toLowerCase().includes(nombre.toLowerCase()), `${clave}: ${texto.slice(0, 200)}`);
 		if (clave === 'rendopak:nominas') assert.ok(texto.includes('Aporte IESS (20%)') && texto.includes('800.00'), `tasas guardadas: ${texto}`);
 		if (clave === 'rendopak:proformas') assert.equal(execFileSync('pdfimages', ['-list', archivo], { encoding: 'utf8' }).trim().split('\n').length - 2, 0, 'sin logo');
+		// Chromium drops a page's downloads past ten within a second or so; nobody clicks that fast.
+		await p.waitForTimeout(150);
 	}
 	assert.equal(nombres.size, 12, 'cada documento con su nombre de archivo');
 });
@@ -357,8 +359,6 @@ test('una proforma se vuelve recibo, desde su tarjeta y desde su página: pagado
 });
 
 test('axe y capturas: claro y oscuro, a 1280 y 700 de ancho, sin desborde lateral', async () => {
-	const require = createRequire(import.meta.url);
-	const axe = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 	const largo = { ...RECIBO_2, recibiDe: 'María Fernanda de los Ángeles '.repeat(6), concepto: 'X'.repeat(300), monto: 123456789.99 };
 	for (const tema of ['light', 'dark']) {
 		for (const ancho of [1280, 700]) {
@@ -370,10 +370,7 @@ test('axe y capturas: claro y oscuro, a 1280 y 700 de ancho, sin desborde latera
 			const [scroll, cliente] = await p.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
 			assert.ok(scroll <= cliente, `${tema} ${ancho}: desborda ${scroll} > ${cliente}`);
 			if (process.env.CAPTURAS) await p.screenshot({ path: join(process.env.CAPTURAS, `historial-${tema}-${ancho}.png`), fullPage: true });
-			await p.addScriptTag({ content: axe });
-			const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-			const graves = r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-			assert.deepEqual(graves.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), [], `${tema} ${ancho}`);
+			assert.deepEqual(await infraccionesGraves(p), [], `${tema} ${ancho}`);
 		}
 	}
 	await p.evaluate(() => localStorage.setItem('mode-watcher-mode', 'light'));

@@ -2,9 +2,8 @@
 // keyboard use, recents, the stand-alone not-found page and an accessibility audit.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { abrirPagina, paginaDeArchivo } from './pagina.mjs';
+import { infraccionesGraves } from './axe.mjs';
 
 const ACENTO_CLARO = 'rgb(180, 83, 9)';
 const ACENTO_OSCURO = 'rgb(234, 88, 12)';
@@ -349,19 +348,8 @@ test('el tema empieza claro aunque el sistema prefiera oscuro y sobrevive a la r
 });
 
 test('axe: sin infracciones graves ni críticas en ambos temas', async () => {
-	const require = createRequire(import.meta.url);
-	const axe = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 	const p = b.pagina;
-	const auditar = async (donde) => {
-		await p.addScriptTag({ content: axe });
-		const r = await p.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-		const graves = r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-		assert.deepEqual(
-			graves.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
-			[],
-			donde
-		);
-	};
+	const auditar = async (donde) => assert.deepEqual(await infraccionesGraves(p), [], donde);
 	for (const tema of ['light', 'dark']) {
 		for (const ancho of [1280, 700]) {
 			await ir(p, '/nomina/', ancho);
