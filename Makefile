@@ -14,7 +14,7 @@ export NODE_PATH := /usr/share/nodejs
 APT_PACKAGES := build-essential cmake pkg-config clang libclang-rt-14-dev \
   nlohmann-json3-dev libstb-dev libbrotli-dev brotli googletest libgtest-dev libgmock-dev libbenchmark-dev \
   emscripten fonts-urw-base35 libgtk-4-dev libwebkitgtk-6.0-dev webkit2gtk-driver \
-  chromium xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon lintian appstream \
+  chromium chromium-headless-shell xvfb xauth xdotool x11-utils qpdf poppler-utils imagemagick dbus-daemon lintian appstream \
   zbar-tools texlive-latex-recommended texlive-latex-extra python3-icalendar python3-openpyxl
 
 WASM_JS  := site/src/lib/engine/wasm/rendopak-engine.js

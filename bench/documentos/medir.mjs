@@ -9,7 +9,7 @@ const motorJs = await readFile(archivoJs);
 const motorWasm = await readFile(archivoWasm);
 
 // Every load measured from scratch, as before: nothing kept between loads.
-const b = await abrirPagina({ cache: false });
+const b = await abrirPagina({ cache: false, completo: true });
 try {
 	const p = b.pagina;
 	await b.contexto.addInitScript(() => localStorage.setItem('rendopak:tour-visto', '1'));

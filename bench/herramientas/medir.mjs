@@ -57,7 +57,7 @@ const porGenerador = await semillas();
 const motorJs = await readFile(archivoJs);
 const motorWasm = await readFile(archivoWasm);
 // Every load measured from scratch, as before: nothing kept between loads.
-const b = await abrirPagina({ cache: false });
+const b = await abrirPagina({ cache: false, completo: true });
 const filas = [];
 try {
 	const p = b.pagina;

@@ -10,8 +10,9 @@ import { leerClave } from './almacen.mjs';
 const CLAVE = 'rendopak:liquidaciones';
 const RESULTADO = '[data-guia="resultado"]';
 
-// No automatic tour over the form, and a web view that cannot share files.
-const b = await paginaDeArchivo({ compartir: false });
+// No automatic tour over the form, and a web view that cannot share files; the full browser,
+// whose viewer shows the PDF that "Imprimir" opens in a window.
+const b = await paginaDeArchivo({ compartir: false, completo: true });
 const { pagina: p, carpeta } = b;
 
 beforeEach(() => b.ir('/liquidacion/', { claves: { [CLAVE]: null } }));

@@ -3,13 +3,22 @@
 // seen, a temporary folder for downloads, and one call that tears it all down.
 import { after } from 'node:test';
 import { chromium } from 'playwright-core';
+import { existsSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { iniciarServidor } from './servidor.mjs';
 import { clavesGuardadas, escribirClave } from './almacen.mjs';
 
+/** The full browser, as users have it: its PDF viewer and install check, and the benchmarks' figures. */
 export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+/**
+ * What the tests run on unless they ask for the full browser: Chromium's headless shell, the same
+ * Blink without the full browser's window layers, which loads a page with about a third less work.
+ */
+export const CHROMIUM_LIGERO =
+	process.env.CHROMIUM_LIGERO ?? (existsSync('/usr/bin/chromium-headless-shell') ? '/usr/bin/chromium-headless-shell' : CHROMIUM);
 
 export const ARGS_CHROMIUM = [
 	'--headless',
@@ -72,10 +81,12 @@ export async function prepararContexto(contexto, { guiaVista = true, compartir =
  *   `cache: false` starts one that lets nothing be kept (see servidor.mjs).
  * - `soloLocal` (default true): requests off the test server fail at once, as offline; a test that
  *   needs an outside service stubs it with its own route.
+ * - `completo` (default false): the full browser instead of the headless shell, for what only it
+ *   has (a PDF shown in a print window) and for timings.
  * Anything else goes to Chromium's context (the offline worker is blocked unless `serviceWorkers`
  * says otherwise: it would answer requests that tests hold or count).
  */
-export async function abrirPagina({ guiaVista = true, compartir = true, servidor = null, cache = true, soloLocal = true, ...opciones } = {}) {
+export async function abrirPagina({ guiaVista = true, compartir = true, servidor = null, cache = true, soloLocal = true, completo = false, ...opciones } = {}) {
 	const propio = servidor ? null : await iniciarServidor(undefined, { cache });
 	const url = (servidor ?? propio).url;
 	const perfil = await mkdtemp(join(tmpdir(), 'rendopak-e2e-'));
@@ -83,7 +94,7 @@ export async function abrirPagina({ guiaVista = true, compartir = true, servidor
 	let contexto;
 	try {
 		contexto = await chromium.launchPersistentContext(perfil, {
-			executablePath: CHROMIUM,
+			executablePath: completo ? CHROMIUM : CHROMIUM_LIGERO,
 			args: soloLocal ? [...ARGS_CHROMIUM, SOLO_LOCAL] : ARGS_CHROMIUM,
 			viewport: { width: 1280, height: 820 },
 			acceptDownloads: true,
