@@ -21,15 +21,22 @@ test('el inicio pre-renderizado muestra el IVA leído del motor', async () => {
 
 test('cada ruta abre directamente, con y sin barra final', async () => {
 	const p = b.pagina;
-	for (const r of RUTAS) {
-		for (const ruta of [`/${r}`, `/${r}/`]) {
-			// The page as served (its code runs in every other test): status and heading.
-			const res = await p.goto(b.url + ruta, { listo: false, waitUntil: 'domcontentloaded' });
-			assert.equal(res.status(), 200, ruta);
-			await p.waitForSelector('h1');
+	// The page as served, with its code off (it runs in every other test): status and heading.
+	const cdp = await b.contexto.newCDPSession(p);
+	await cdp.send('Emulation.setScriptExecutionDisabled', { value: true });
+	try {
+		for (const r of RUTAS) {
+			for (const ruta of [`/${r}`, `/${r}/`]) {
+				const res = await p.goto(b.url + ruta, { listo: false, waitUntil: 'domcontentloaded' });
+				assert.equal(res.status(), 200, ruta);
+				await p.waitForSelector('h1');
+			}
+			const html = await (await fetch(`${b.url}/${r}/`)).text();
+			assert.match(html, /<h1[^>]*>/, `${r} pre-renderizada`);
 		}
-		const html = await (await fetch(`${b.url}/${r}/`)).text();
-		assert.match(html, /<h1[^>]*>/, `${r} pre-renderizada`);
+	} finally {
+		await cdp.send('Emulation.setScriptExecutionDisabled', { value: false });
+		await cdp.detach();
 	}
 });
 
