@@ -15,7 +15,8 @@ writeFileSync(join(almacen, 'movimientos.json'), JSON.stringify(cajaGrande()));
 
 const abrirMs = [];
 const agregarMs = [];
-const v = await abrir({ carpetas });
+// The renderer users' machines choose, not the tests' own.
+const v = await abrir({ carpetas, env: { GSK_RENDERER: null } });
 try {
   for (let i = 0; i < veces; i++) {
     // From another page, so that the wait is for the new document and not the one shown.

@@ -21,7 +21,7 @@
 // socket, carpetasTemporales(), iniciarXvfb(), borrarCarpetas(). Waits poll with a generous limit
 // (RENDOPAK_ESPERA_MS, default 60 s) because CI machines are slow; nothing asserts on time.
 import { spawn, execFile } from 'node:child_process';
-import { mkdtempSync, mkdirSync, writeFileSync, readdirSync, statSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, readdirSync, statSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, dirname, resolve } from 'node:path';
@@ -37,7 +37,7 @@ const pausa = (ms) => new Promise((r) => setTimeout(r, ms));
 const limiteDe = (ms) => new Promise((r) => setTimeout(r, ms).unref());
 
 // Polls `condicion` (async, returns truthy to stop) until it holds or the limit passes.
-export async function esperarQue(condicion, { limite = ESPERA_MS, cada = 200, descripcion = 'la condición' } = {}) {
+export async function esperarQue(condicion, { limite = ESPERA_MS, cada = 50, descripcion = 'la condición' } = {}) {
   const fin = Date.now() + limite;
   let ultimoError;
   for (;;) {
@@ -77,10 +77,11 @@ export function carpetasTemporales(prefijo = 'rendopak-ventana-') {
   return c;
 }
 
+// `extra` adds to the environment or, with null, removes a variable.
 export function entornoDe(carpetas, display, extra = {}) {
   const env = { ...process.env };
   for (const k of ['WAYLAND_DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'XDG_DATA_DIRS_EXTRA']) delete env[k];
-  return {
+  const e = {
     ...env,
     DISPLAY: display,
     HOME: carpetas.home,
@@ -93,8 +94,13 @@ export function entornoDe(carpetas, display, extra = {}) {
     LC_ALL: 'C.UTF-8',
     LANGUAGE: '',
     NO_AT_BRIDGE: '1',
+    // Xvfb has no GPU: GTK's GL renderer would run on Mesa's software GL, which costs a third
+    // of each start. The benchmarks pass null here, to time what users' machines run.
+    GSK_RENDERER: 'cairo',
     ...extra,
   };
+  for (const [k, v] of Object.entries(e)) if (v === null) delete e[k];
+  return e;
 }
 
 // Own Xvfb on a free display number (-displayfd), so parallel runs never collide.
@@ -141,8 +147,23 @@ function terminarGrupo(proc, senal = 'SIGTERM') {
 }
 
 // After the program ends, its web and network processes may linger a moment: end the group and wait.
+// Whether a process of the group `pgid` still runs. One that has ended but waits to be reaped
+// (a zombie, reparented to whatever init the machine has, which may reap it only seconds later)
+// counts as ended.
+function grupoVivo(pgid) {
+  for (const d of readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = readFileSync(`/proc/${d}/stat`, 'utf8');
+      const [estado, , grupo] = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      if (Number(grupo) === pgid && estado !== 'Z') return true;
+    } catch {}
+  }
+  return false;
+}
+
 async function terminarResto(proc) {
-  const vivo = () => { try { process.kill(-proc.pid, 0); return true; } catch { return false; } };
+  const vivo = () => grupoVivo(proc.pid);
   if (!vivo()) return;
   terminarGrupo(proc);
   await esperarQue(() => !vivo(), { limite: 10000, descripcion: 'el fin de los procesos del programa' }).catch(() => terminarGrupo(proc, 'SIGKILL'));
