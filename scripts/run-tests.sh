@@ -97,17 +97,31 @@ for f in "${e2e_archivos[@]}"; do
   fi
 done
 
-# A short fuzzing run over every engine export; one test in the totals.
+# A short fuzzing run over every engine export, one test in the totals: FUZZ_SECONDS of one
+# core's work, shared by one process per core (up to four) on the one corpus.
+obreros=$(nproc); [ "$obreros" -le 4 ] || obreros=4
+segundos=$(( (${FUZZ_SECONDS:-20} + obreros - 1) / obreros ))
 etapa "engine fuzzing: rest of the sanitizer build"
-if wait "$fuzz_build" &&
-   etapa "engine fuzzing (libFuzzer, ${FUZZ_SECONDS:-20} s)" &&
-   build/fuzz/fuzz_registro -max_total_time="${FUZZ_SECONDS:-20}" -timeout=30 -print_final_stats=1 \
-     build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzz.log" 2>&1; then
-  echo "$(grep -E '^stat::number_of_executed_units' "$OUT/fuzz.log" | awk '{print $2}') inputs, no failure"
-  add 1 0
+if wait "$fuzz_build" && etapa "engine fuzzing (libFuzzer, $obreros × $segundos s)"; then
+  fuzzers=()
+  for i in $(seq "$obreros"); do
+    build/fuzz/fuzz_registro -max_total_time="$segundos" -timeout=30 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
+      build/fuzz/corpus engine/fuzz/semillas >"$OUT/fuzzer-$i.log" 2>&1 &
+    fuzzers+=($!)
+  done
+  fallidos=()
+  for i in "${!fuzzers[@]}"; do wait "${fuzzers[$i]}" || fallidos+=("$OUT/fuzzer-$((i + 1)).log"); done
+  if [ ${#fallidos[@]} -eq 0 ]; then
+    echo "$(cat "$OUT"/fuzzer-*.log | awk '/^stat::number_of_executed_units/ {n += $2} END {print n}') inputs, no failure"
+    add 1 0
+  else
+    tail -40 "${fallidos[@]}"
+    echo "fuzzing FAILED (${fallidos[*]})"
+    add 0 1
+  fi
 else
-  tail -40 "$OUT/fuzz-build.log" "$OUT/fuzz.log" 2>/dev/null
-  echo "fuzzing FAILED (build/test-results/fuzz.log)"
+  tail -40 "$OUT/fuzz-build.log"
+  echo "fuzzing FAILED: the sanitizer build (build/test-results/fuzz-build.log)"
   add 0 1
 fi
 
