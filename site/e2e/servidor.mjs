@@ -1,8 +1,10 @@
 // Serves the built site on 127.0.0.1 the way the desktop host does: route
 // folders give their index.html, unknown paths a real 404 with /404.html.
-// Each answer carries a validator and asks to be checked again before reuse, so
-// the browser keeps the engine and the scripts compiled from one page load to the
-// next (a file rebuilt meanwhile is fetched anew); `{ cache: false }` leaves that out.
+// As the README asks of a static host: what sits under /_app/immutable/ (its names
+// carry their content's hash) is kept a year without asking again, and every other
+// answer carries a validator and is checked again before reuse, so the browser keeps
+// the engine and the scripts compiled from one page load to the next and a page
+// rebuilt meanwhile is fetched anew; `{ cache: false }` leaves all that out.
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -45,7 +47,10 @@ export async function iniciarServidor(raiz = CARPETA_SITIO, { cache = true } = {
 			return;
 		}
 		const cabeceras = { 'content-type': TIPOS[extname(f.ruta)] ?? 'application/octet-stream' };
-		if (cache) {
+		if (cache && limpia.startsWith('/_app/immutable/')) {
+			// Some fifty requests a page load, each revalidated, were a third of its work.
+			cabeceras['cache-control'] = 'public, max-age=31536000, immutable';
+		} else if (cache) {
 			cabeceras.etag = f.etiqueta;
 			cabeceras['cache-control'] = 'no-cache';
 			if (req.headers['if-none-match'] === f.etiqueta) {
