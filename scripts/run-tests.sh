@@ -35,14 +35,6 @@ run_ctest() {
   add $((t - f)) "$f"
 }
 
-# The sanitizer build of the fuzz target costs minutes of CPU: it starts now at the lowest priority and
-# uses the cycles the suites below leave idle (the browser suites wait more than they compute); the
-# fuzzing run itself comes after them, at normal priority.
-mkdir -p build/fuzz/corpus
-nice -n 19 flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
-  cmake --build build/fuzz -j 2 --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &
-fuzz_build=$!
-
 # Two at a time: the longest test (every PDF generator against qpdf) takes most of the stage alone.
 run_ctest engine build/native "-j 2"
 
@@ -98,11 +90,16 @@ for f in "${e2e_archivos[@]}"; do
 done
 
 # A short fuzzing run over every engine export, one test in the totals: FUZZ_SECONDS of one
-# core's work, shared by one process per core (up to four) on the one corpus.
+# core's work, shared by one process per core (up to four) on the one corpus. The sanitizer
+# build comes first, on its own: built beside the browser suites at the lowest priority, it
+# still slowed them by more than its own time.
 obreros=$(nproc); [ "$obreros" -le 4 ] || obreros=4
 segundos=$(( (${FUZZ_SECONDS:-20} + obreros - 1) / obreros ))
-etapa "engine fuzzing: rest of the sanitizer build"
-if wait "$fuzz_build" && etapa "engine fuzzing (libFuzzer, $obreros × $segundos s)"; then
+etapa "engine fuzzing: sanitizer build"
+mkdir -p build/fuzz/corpus
+if flock build/.fuzz.lock bash -c 'CXX=clang++ cmake -S engine -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRENDOPAK_TESTS=OFF >/dev/null &&
+     cmake --build build/fuzz -j "$(nproc)" --target fuzz_registro' >"$OUT/fuzz-build.log" 2>&1 &&
+   etapa "engine fuzzing (libFuzzer, $obreros × $segundos s)"; then
   fuzzers=()
   for i in $(seq "$obreros"); do
     build/fuzz/fuzz_registro -max_total_time="$segundos" -timeout=30 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
