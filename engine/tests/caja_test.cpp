@@ -222,11 +222,11 @@ TEST(Caja, XlsxSeLeeConUnLectorReal) {
   EXPECT_DOUBLE_EQ(t["balance"].get<double>(), 1250.5 + 0.1 + 0.2 - 12.35 - 7);
 }
 
-std::string pdfDe(const json& movs, const char* periodo = "Marzo 2026") {
+std::string pdfDeCaja(const json& movs, const char* periodo = "Marzo 2026") {
   return rendopak::llamarPdf("pdfCaja", {movs, periodo, llamar("resumirCaja", json::array({movs}))});
 }
 
-json filas(int n, const char* concepto = "Venta") {
+json filasCaja(int n, const char* concepto = "Venta") {
   json v = json::array();
   for (int i = 1; i <= n; ++i)
     v.push_back(mov(i % 3 == 0 ? "gasto" : "ingreso", "2026-03-10", (std::string(concepto) + " " + std::to_string(i)).c_str(), i));
@@ -274,7 +274,7 @@ TEST(PdfCaja, PeriodoConMontosAbsurdos) {
 }
 
 TEST(PdfCaja, FilasColumnasYSaltoDePagina) {
-  const std::string pdf = pdfDe(filas(36));
+  const std::string pdf = pdfDeCaja(filasCaja(36));
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   comprobar(ps, {{"Periodo:", 1, 14, 32, 10},
@@ -311,7 +311,7 @@ TEST(PdfCaja, LosTotalesSiempreCabenEnLaPagina) {
   // From 33 rows on the block would run into the footer: it moves to the next page whole.
   for (int n : {1, 30, 32, 33, 34, 35, 36, 74, 75}) {
     SCOPED_TRACE(n);
-    const std::string pdf = pdfDe(filas(n));
+    const std::string pdf = pdfDeCaja(filasCaja(n));
     const auto ps = palabras(pdf);
     const Palabra* balance = buscar(ps, "BALANCE");
     ASSERT_TRUE(balance);
@@ -334,8 +334,8 @@ TEST(PdfCaja, LosTotalesSiempreCabenEnLaPagina) {
     EXPECT_EQ(fallosDeMaquetacion(ps), "");
   }
   // 75 entries: every amount's total is printed.
-  const auto ps = palabras(pdfDe(filas(75)));
-  const json t = llamar("resumirCaja", json::array({filas(75)}));
+  const auto ps = palabras(pdfDeCaja(filasCaja(75)));
+  const json t = llamar("resumirCaja", json::array({filasCaja(75)}));
   for (const char* k : {"ingresos", "gastos", "balance"})
     EXPECT_TRUE(buscar(ps, rendopak::llamar("dinero", json::array({t[k]})).get<std::string>().substr(2))) << k;
 }
@@ -351,7 +351,7 @@ TEST(PdfCaja, ConceptosLargosCompletos) {
     movs.push_back(mov(i % 2 ? "ingreso" : "gasto", "2026-03-10", conceptos[i].c_str(), 10.25 * static_cast<double>(i + 1)));
     for (const auto& w : separar(conceptos[i])) esperadas.push_back(w);
   }
-  const std::string pdf = pdfDe(movs);
+  const std::string pdf = pdfDeCaja(movs);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
@@ -375,7 +375,7 @@ TEST(PdfCaja, TextosLargosYMontosAbsurdos) {
   const std::string largo(80, 'W');
   const json movs = {mov("ingreso", "2026-03-09", largo.c_str(), 1234567.89), mov("gasto", "2026-03-08", largo.c_str(), 1e15),
                      mov("ingreso", "2026-03-07", "", "abc"), mov("gasto", "2026-03-06", "Palabras cortas de un concepto muy largo que pasa de sesenta letras sin parar nunca", 5)};
-  const std::string pdf = pdfDe(movs, "Un periodo con un nombre larguísimo que no cabe en la línea de ninguna manera posible aunque se intente");
+  const std::string pdf = pdfDeCaja(movs, "Un periodo con un nombre larguísimo que no cabe en la línea de ninguna manera posible aunque se intente");
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");

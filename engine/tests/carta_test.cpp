@@ -41,12 +41,6 @@ TEST(Carta, Parrafos) {
   }
 }
 
-std::string repetido(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s + " ";
-  return r;
-}
-
 // Paragraphs of one line and of six stand the same distance apart: the next
 // starts 11 mm below the last line drawn, whatever the length.
 TEST(PdfCarta, ParrafosIgualDeSeparados) {

@@ -21,7 +21,7 @@ json catalogo(int productos, bool contacto = true) {
   return {{"titulo", "Menú del día"}, {"emisor", emisor}, {"items", items}, {"notas", ""}, {"fecha", "2026-12-15"}};
 }
 
-std::string pdfDe(const json& c) { return rendopak::llamarPdf("pdfCatalogo", json::array({c})); }
+std::string pdfDeCatalogo(const json& c) { return rendopak::llamarPdf("pdfCatalogo", json::array({c})); }
 
 const Palabra& plato(const std::vector<Palabra>& ps, int n) {
   const std::string t = std::to_string(n);
@@ -33,7 +33,7 @@ const Palabra& plato(const std::vector<Palabra>& ps, int n) {
 TEST(PdfCatalogo, CuarentaProductosEnDosPaginas) {
   for (const bool contacto : {true, false}) {
     SCOPED_TRACE(contacto);
-    const std::string pdf = pdfDe(catalogo(40, contacto));
+    const std::string pdf = pdfDeCatalogo(catalogo(40, contacto));
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
     // Row tops from 54 (49 without a contact line), text 5 below; 32 rows on page one.
@@ -75,7 +75,7 @@ TEST(PdfCatalogo, DescripcionesTituloVacioYNotas) {
   c["items"][1]["precio"] = "abc";
   c["items"][2]["nombre"] = "";
   c["notas"] = "Precios incluyen IVA.\nPedidos al 0991234567.";
-  const std::string pdf = pdfDe(c);
+  const std::string pdf = pdfDeCatalogo(c);
   const auto ps = palabras(pdf);
   // A product with a description takes 11; shading alternates by product.
   comprobar(ps, {{"Con", 1, 16, 54 + 9.5, 8.5}, {"Plato", 1, 16, 59, 10}});
@@ -109,7 +109,7 @@ TEST(PdfCatalogo, NombresYDescripcionesLargosCompletos) {
   }
   c["items"][2]["precio"] = 1234.5;
   c["notas"] = "Precios incluyen IVA.";
-  const std::string pdf = pdfDe(c);
+  const std::string pdf = pdfDeCatalogo(c);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
@@ -140,7 +140,7 @@ TEST(PdfCatalogo, TextosLargosNoSeMontanNiSalen) {
   c["items"][1]["precio"] = 1e15;
   c["notas"] = largo + largo + largo + largo;
   c["emisor"]["logo"] = firmaPng();
-  const std::string pdf = pdfDe(c);
+  const std::string pdf = pdfDeCatalogo(c);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");

@@ -40,12 +40,6 @@ TEST(Cobro, TextosDeLaCartaDeCobro) {
             json::parse(R"([{"valor":"cordial","etiqueta":"Cordial"},{"valor":"firme","etiqueta":"Firme"}])"));
 }
 
-std::string repetido(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s + " ";
-  return r;
-}
-
 TEST(PdfCobro, TextosEnSuLugar) {
   const std::string cobro = rendopak::llamarPdf(
       "pdfCobro", json::array({{{"acreedor", "Ferretería"}, {"deudor", "Juan"}, {"monto", 10}, {"ciudad", "Quito"},

@@ -15,10 +15,10 @@ using rendopak::llamar;
 
 namespace {
 
-json texto(const json& contrato) { return llamar("textoContrato", json::array({contrato})); }
+json textoDe(const json& contrato) { return llamar("textoContrato", json::array({contrato})); }
 
 TEST(Contrato, TextosPorTipo) {
-  const json vacio = texto({{"tipo", "trabajo"}, {"fecha", "2026-07-08"}});
+  const json vacio = textoDe({{"tipo", "trabajo"}, {"fecha", "2026-07-08"}});
   EXPECT_EQ(vacio["titulo"], "CONTRATO INDIVIDUAL DE TRABAJO");
   EXPECT_EQ(vacio["clausulas"][4]["t"], "QUINTA. LUGAR");
   EXPECT_EQ(vacio["clausulas"][4]["d"], "El trabajo se prestará en la ciudad de —.");
@@ -42,21 +42,21 @@ TEST(Contrato, TextosPorTipo) {
            {{{"inicio", "2026-08-01"}, {"plazo", " indefinido "}}, 3,
             "El presente contrato es a indefinido y rige a partir del 1 de agosto de 2026."},
        }) {
-    const json t = texto({{"tipo", "trabajo"}, {"extra", c.extra}});
+    const json t = textoDe({{"tipo", "trabajo"}, {"extra", c.extra}});
     EXPECT_NE(t["clausulas"][c.clausula]["d"].get<std::string>().find(c.contiene), std::string::npos)
         << t["clausulas"][c.clausula]["d"];
   }
-  const json arriendo = texto({{"tipo", "arriendo"}, {"fecha", "2026-07-08"}, {"extra", {{"meses", 12}, {"canon", 450.5}}}});
+  const json arriendo = textoDe({{"tipo", "arriendo"}, {"fecha", "2026-07-08"}, {"extra", {{"meses", 12}, {"canon", 450.5}}}});
   EXPECT_EQ(arriendo["clausulas"][2]["d"], "El plazo del arrendamiento es de 12 meses, contados a partir del 8 de julio de 2026.");
   EXPECT_NE(arriendo["clausulas"][1]["d"].get<std::string>().find("USD 450.50 mensuales"), std::string::npos);
-  const json servicios = texto({{"tipo", "servicios"}, {"extra", {{"honorarios", 1200.1}}}});
+  const json servicios = textoDe({{"tipo", "servicios"}, {"extra", {{"honorarios", 1200.1}}}});
   EXPECT_NE(servicios["clausulas"][1]["d"].get<std::string>().find("la suma de USD 1200.10, contra"), std::string::npos);
-  const json garantia = texto({{"tipo", "arriendo"}, {"extra", {{"garantia", 900}}}});
+  const json garantia = textoDe({{"tipo", "arriendo"}, {"extra", {{"garantia", 900}}}});
   EXPECT_NE(garantia["clausulas"][3]["d"].get<std::string>().find("la suma de USD 900 en calidad"), std::string::npos);
 }
 
 TEST(Contrato, PartesYArticulos) {
-  const json t = texto({{"tipo", "nda"},
+  const json t = textoDe({{"tipo", "nda"},
                         {"parteA", {{"nombre", "Ana"}, {"id", "1712345678"}}},
                         {"parteB", {{"nombre", "Luis"}, {"id", ""}}},
                         {"extra", {{"objeto", "recetas"}}}});
@@ -89,7 +89,7 @@ TEST(Contrato, PartesSinEspaciosAlrededor) {
             "—, con C.I./RUC 1712345678, a quien en adelante se le denominará \"EL EMPLEADOR\"; y, por otra parte, —, "
             "con C.I./RUC 0991234567001, a quien"},
        }) {
-    const json t = texto({{"tipo", "trabajo"}, {"parteA", c.parteA}, {"parteB", c.parteB}});
+    const json t = textoDe({{"tipo", "trabajo"}, {"parteA", c.parteA}, {"parteB", c.parteB}});
     const std::string comparecen = t["comparecientes"];
     EXPECT_EQ(comparecen.substr(0, 27), "Comparecen, por una parte, ");
     EXPECT_EQ(comparecen.substr(27, c.desde.size()), c.desde);
@@ -115,19 +115,13 @@ TEST(Contrato, PartesSinEspaciosAlrededor) {
 
 // A record of an unknown kind (an edited backup) is an employment contract as a whole.
 TEST(Contrato, TipoDesconocidoEsTrabajoEntero) {
-  const json t = texto({{"tipo", "compraventa"}, {"extra", {{"cargo", "Bodeguero"}}}});
+  const json t = textoDe({{"tipo", "compraventa"}, {"extra", {{"cargo", "Bodeguero"}}}});
   EXPECT_EQ(t["titulo"], "CONTRATO INDIVIDUAL DE TRABAJO");
   EXPECT_NE(t["comparecientes"].get<std::string>().find("\"EL EMPLEADOR\""), std::string::npos);
   ASSERT_EQ(t["clausulas"].size(), 6u);
   EXPECT_EQ(t["clausulas"][1]["t"], "SEGUNDA. JORNADA");
   EXPECT_NE(t["clausulas"][0]["d"].get<std::string>().find("en el cargo de Bodeguero"), std::string::npos);
   EXPECT_EQ(llamar("tipoContrato", json::array({"compraventa"}))["id"], "trabajo");
-}
-
-std::string repetido(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s + " ";
-  return r;
 }
 
 TEST(PdfContrato, LugaresYCortesDePagina) {

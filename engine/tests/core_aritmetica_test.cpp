@@ -7,13 +7,14 @@
 
 #include "core/aritmetica.hpp"
 #include "core/tasas.hpp"
+#include "resultado_util.hpp"
 
 namespace rendopak {
 namespace {
 
 using json = nlohmann::json;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using prueba_resultado::kInf;
+using prueba_resultado::kNaN;
 
 TEST(Redondear2, MitadesHaciaMasInfinitoSobreElProductoDoble) {
   const struct {

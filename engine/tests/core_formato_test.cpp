@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/formato.hpp"
+#include "resultado_util.hpp"
 
 namespace rendopak {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using prueba_resultado::kInf;
+using prueba_resultado::kNaN;
 
 TEST(MontoEnLetras, CasosDocumentados) {
   const struct {

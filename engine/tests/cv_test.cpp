@@ -53,7 +53,7 @@ json completa(const std::string& plantilla) {
   return cv;
 }
 
-std::string pdfDe(const json& cv) { return rendopak::llamarPdf("pdfHojaDeVida", json::array({cv})); }
+std::string pdfDeCv(const json& cv) { return rendopak::llamarPdf("pdfHojaDeVida", json::array({cv})); }
 std::string latexDe(const json& cv) {
   return rendopak::llamar("latexHojaDeVida", json::array({cv})).get<std::string>();
 }
@@ -163,7 +163,7 @@ TEST(PdfHojaDeVida, SoloNombreEnCadaPlantilla) {
       {"otra", "EDUCACIÓN", {"Ana", 1, -1, 22, 18}, {"EXPERIENCIA", 1, 15, 35, 10}, {"—", 1, 15, 42, 10}}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.plantilla);
-    const std::string pdf = pdfDe(soloNombre(c.plantilla));
+    const std::string pdf = pdfDeCv(soloNombre(c.plantilla));
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
     comprobar(ps, {c.nombre, c.titulo, c.raya, {"Generado", 1, -1, 292, 7}});
@@ -180,7 +180,7 @@ TEST(PdfHojaDeVida, SoloNombreEnCadaPlantilla) {
     EXPECT_FALSE(contiene(texto, "RendoPak."));
     EXPECT_EQ(fallosDeMaquetacion(sinPie(ps, 1)), "");
   }
-  EXPECT_TRUE(contiene(textoExtraido(pdfDe(json{{"plantilla", "minimal"}})), "Tu nombre"));
+  EXPECT_TRUE(contiene(textoExtraido(pdfDeCv(json{{"plantilla", "minimal"}})), "Tu nombre"));
 }
 
 TEST(PdfHojaDeVida, CadaPlantillaLeidaDeVuelta) {
@@ -188,7 +188,7 @@ TEST(PdfHojaDeVida, CadaPlantillaLeidaDeVuelta) {
     SCOPED_TRACE(pl);
     json cv = completa(pl);
     cv["id"] = "guardada-1";  // a stored résumé reads the same
-    const std::string pdf = pdfDe(cv);
+    const std::string pdf = pdfDeCv(cv);
     ASSERT_TRUE(qpdfValido(pdf));
     const std::string texto = textoExtraido(pdf);
     const bool moderna = pl == "moderna", minimal = pl == "minimal";
@@ -295,7 +295,7 @@ TEST(PdfHojaDeVida, LargaEnTresPaginasOMasSinPerderNada) {
   for (const auto& pl : kPlantillas) {
     SCOPED_TRACE(pl);
     cv["plantilla"] = pl;
-    const std::string pdf = pdfDe(cv);
+    const std::string pdf = pdfDeCv(cv);
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
     const int n = paginas(ps);

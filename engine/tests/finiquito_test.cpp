@@ -40,7 +40,7 @@ std::vector<Palabra> parrafo(const std::vector<Palabra>& ps) {
   return v;
 }
 
-std::string pdfDe(const json& datos, const json& tasas = json::object()) {
+std::string pdfDeFiniquito(const json& datos, const json& tasas = json::object()) {
   return rendopak::llamarPdf("pdfActaFiniquito", json::array({datos, tasas}));
 }
 
@@ -72,7 +72,7 @@ TEST(PdfActaFiniquito, MontosDeLaLiquidacionSinProteccion) {
       liq["proteccion"] = "ninguna";
       d["proteccion"] = "discapacidad";
       const json r = llamar("calcularLiquidacion", json::array({liq, tasas}));
-      const std::string texto = textoExtraido(pdfDe(d, tasas));
+      const std::string texto = textoExtraido(pdfDeFiniquito(d, tasas));
       for (const auto& rubro : r["rubros"]) {
         const std::string fila = rubro["concepto"].get<std::string>() + " " + rendopak::dinero(rubro["valor"]);
         EXPECT_NE(texto.find(fila), std::string::npos) << fila << "\n" << texto;
@@ -87,7 +87,7 @@ TEST(PdfActaFiniquito, TextosYFirmasEnSuLugar) {
   json d = acta();
   d["firmaEmpleador"] = firmaPng();
   d["firmaTrabajador"] = "data:image/png;base64,AAAA";  // rejected by the writer: left out
-  const std::string pdf = pdfDe(d);
+  const std::string pdf = pdfDeFiniquito(d);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   // Header lines 5 apart from 32; the period at 47; six rows from 56; the total box at
@@ -144,16 +144,10 @@ TEST(PdfActaFiniquito, TextosYFirmasEnSuLugar) {
 TEST(PdfActaFiniquito, FechaVaciaDejaSoloElLugar) {
   json d = acta();
   d["fecha"] = "";
-  const auto ps = palabras(pdfDe(d));
+  const auto ps = palabras(pdfDeFiniquito(d));
   ASSERT_TRUE(buscar(ps, "Quito,"));
   EXPECT_NEAR(buscar(ps, "Quito,")->x2, 196, 0.15);
   EXPECT_FALSE(buscar(ps, "diciembre"));
-}
-
-std::string repetido(const std::string& palabra, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += palabra + " ";
-  return r;
 }
 
 // A long position pushes the paragraph past 248 (room for the signatures above
@@ -163,7 +157,7 @@ TEST(PdfActaFiniquito, ParrafoQuePasa250SigueEnOtraPagina) {
   json d = acta();
   d["cargo"] = repetido("Distribuidora", 220);
   d["motivo"] = "renuncia";
-  const std::string pdf = pdfDe(d);
+  const std::string pdf = pdfDeFiniquito(d);
   const auto ps = palabras(pdf);
   const auto texto = parrafo(ps);
   ASSERT_EQ(texto.back().texto, "Trabajo.");
@@ -200,7 +194,7 @@ TEST(PdfActaFiniquito, TextosLargosNoSeMontanNiSalen) {
   casos.push_back(juntos);
   for (const json& d : casos) {
     SCOPED_TRACE(d.dump().substr(0, 160));
-    const std::string pdf = pdfDe(d);
+    const std::string pdf = pdfDeFiniquito(d);
     ASSERT_TRUE(qpdfValido(pdf));
     EXPECT_EQ(fallosDeMaquetacion(palabras(pdf)), "");
   }

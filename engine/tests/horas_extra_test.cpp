@@ -15,7 +15,7 @@ using rendopak::llamar;
 
 namespace {
 
-std::vector<std::string> filas(const json& r) {
+std::vector<std::string> filasHoras(const json& r) {
   std::vector<std::string> v;
   for (const auto& l : r["lineas"])
     v.push_back(rendopak::numeroCorto(l["horas"]) + "h+" + rendopak::numeroCorto(l["recargo"]) + "%=" +
@@ -42,7 +42,7 @@ TEST(HorasExtra, Casos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.datos.dump());
     const json r = llamar("calcularHorasExtra", json::array({c.datos}));
-    EXPECT_EQ(filas(r), c.lineas);
+    EXPECT_EQ(filasHoras(r), c.lineas);
     EXPECT_DOUBLE_EQ(r["total"].get<double>(), c.total);
     EXPECT_DOUBLE_EQ(r["valorHora"].get<double>(), c.valorHora);
   }

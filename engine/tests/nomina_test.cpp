@@ -16,7 +16,7 @@ using rendopak::llamar;
 namespace {
 
 // "concepto=valor" per line, in order, so a table row reads as the statement does.
-std::vector<std::string> filas(const json& lineas) {
+std::vector<std::string> filasNomina(const json& lineas) {
   std::vector<std::string> v;
   for (const auto& l : lineas) v.push_back(l["concepto"].get<std::string>() + "=" + rendopak::numeroCorto(l["valor"]));
   return v;
@@ -50,9 +50,9 @@ TEST(Nomina, CasosDelRol) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     const json r = llamar("calcularNomina", json::array({c.datos}));
-    EXPECT_EQ(filas(r["ingresos"]), c.ingresos);
-    EXPECT_EQ(filas(r["deducciones"]), c.deducciones);
-    EXPECT_EQ(filas(r["provisiones"]), c.provisiones);
+    EXPECT_EQ(filasNomina(r["ingresos"]), c.ingresos);
+    EXPECT_EQ(filasNomina(r["deducciones"]), c.deducciones);
+    EXPECT_EQ(filasNomina(r["provisiones"]), c.provisiones);
     EXPECT_DOUBLE_EQ(r["neto"].get<double>(), c.neto);
   }
 }
@@ -60,8 +60,8 @@ TEST(Nomina, CasosDelRol) {
 TEST(Nomina, TasasDadasEnEtiquetasYMontos) {
   const json tasas = {{"sbu", 500}, {"iessPersonal", 10}, {"iessPatronal", 12.5}, {"fondosReserva", 8.33}};
   const json r = llamar("calcularNomina", json::array({{{"sueldo", 1000}, {"fondosReserva", true}}, tasas}));
-  EXPECT_EQ(filas(r["deducciones"]), std::vector<std::string>{"Aporte IESS (10%)=100"});
-  EXPECT_EQ(filas(r["provisiones"]),
+  EXPECT_EQ(filasNomina(r["deducciones"]), std::vector<std::string>{"Aporte IESS (10%)=100"});
+  EXPECT_EQ(filasNomina(r["provisiones"]),
             (std::vector<std::string>{"Décimo tercero=83.33", "Décimo cuarto=41.67", "Fondos de reserva (8.33%)=83.3",
                                       "Aporte patronal IESS (12.5%)=125", "Vacaciones=41.67"}));
 }
@@ -72,13 +72,13 @@ json datosPdf() {
           {"fondosReserva", true}};
 }
 
-std::string pdfDe(const json& datos) {
+std::string pdfDeNomina(const json& datos) {
   const json r = llamar("calcularNomina", json::array({datos}));
   return rendopak::llamarPdf("pdfNomina", json::array({datos, r}));
 }
 
 TEST(PdfNomina, TextosEnSuLugar) {
-  const std::string pdf = pdfDe(datosPdf());
+  const std::string pdf = pdfDeNomina(datosPdf());
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   // Header at 32 and 37; INGRESOS band at 47 (title at 52), rows from 54 (text 4.5 below),
@@ -109,7 +109,7 @@ TEST(PdfNomina, TextosLargosNoSeMontanNiSalen) {
                                  {"sueldo", 1e15}, {"anticipos", -1e15}},
                             json{{"empleado", "Ana"}, {"periodo", "Del 1 de diciembre al 31 de diciembre de 2026, quincena"},
                                  {"sueldo", 482}}}) {
-    const std::string pdf = pdfDe(datos);
+    const std::string pdf = pdfDeNomina(datos);
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
     EXPECT_EQ(fallosDeMaquetacion(ps), "");

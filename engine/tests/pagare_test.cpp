@@ -40,12 +40,6 @@ TEST(Pagare, ParrafosDelPagare) {
   }
 }
 
-std::string repetido(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s + " ";
-  return r;
-}
-
 TEST(PdfPagare, TextosEnSuLugar) {
   const std::string pagare = rendopak::llamarPdf(
       "pdfPagare", json::array({{{"numero", "PG-0003"}, {"deudor", "Juan"}, {"cedulaDeudor", "1712345678"},

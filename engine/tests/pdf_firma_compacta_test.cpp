@@ -80,7 +80,7 @@ Lienzo firma(int w, int h, int trazos, bool redondeo, const int (&tinta)[3] = kT
   return l;
 }
 
-std::string png(const Lienzo& l) {
+std::string pngDeLienzo(const Lienzo& l) {
   int n = 0;
   unsigned char* p = stbi_write_png_to_mem(l.px.data(), l.w * 4, l.w, l.h, 4, &n);
   std::string r(reinterpret_cast<char*>(p), static_cast<std::size_t>(n));
@@ -146,7 +146,7 @@ TEST(FirmaCompacta, TrazosRealesQuedanEnUnaFraccionConLosMismosPixeles) {
   for (const auto& c : std::vector<Caso>{{320, 120, 3, false}, {320, 120, 8, true}, {640, 240, 5, true}, {33, 7, 2, false}}) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + std::to_string(c.trazos));
     const Lienzo l = firma(c.w, c.h, c.trazos, c.redondeo);
-    const std::string url = dataUrl(png(l));
+    const std::string url = dataUrl(pngDeLienzo(l));
     const std::string compacta = firmaCompacta(url);
     ASSERT_NE(compacta, url);
     if (c.w >= 320) EXPECT_LT(compacta.size() * 4, url.size()) << compacta.size() << " de " << url.size();
@@ -207,11 +207,11 @@ TEST(FirmaCompacta, LoQueNoSePuedeCompactarVuelveIgual) {
       {"vacía", ""},
       {"no es una URL", "firma"},
       {"no decodifica", "data:image/png;base64,AAAA"},
-      {"PNG cortado", dataUrl(png(firma(320, 120, 1, false)).substr(0, 300))},
+      {"PNG cortado", dataUrl(pngDeLienzo(firma(320, 120, 1, false)).substr(0, 300))},
       {"JPEG", dataUrl(fixture("pdf-foto.jpg"), "image/jpeg")},
-      {"dos tintas opacas", dataUrl(png(dosTintas))},
-      {"fotografía", dataUrl(png(ruido))},
-      {"no sería más pequeña", dataUrl(png(punto))},
+      {"dos tintas opacas", dataUrl(pngDeLienzo(dosTintas))},
+      {"fotografía", dataUrl(pngDeLienzo(ruido))},
+      {"no sería más pequeña", dataUrl(pngDeLienzo(punto))},
   };
   for (const auto& [nombre, url] : casos) {
     EXPECT_EQ(firmaCompacta(url), url) << nombre;

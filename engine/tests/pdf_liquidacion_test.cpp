@@ -18,7 +18,7 @@ const json kDatos = {{"sueldo", 482},          {"fechaIngreso", "2020-01-01"},  
                      {"periodoPrueba", false}, {"decimosMensualizados", false}, {"fondosMensualizados", false},
                      {"diasVacacionesGozados", 0}};
 
-std::string pdfDe(const json& resultado, const json& datos = kDatos) {
+std::string pdfDeLiquidacion(const json& resultado, const json& datos = kDatos) {
   return rendopak::llamarPdf("pdfLiquidacion", json::array({resultado, datos}));
 }
 
@@ -27,7 +27,7 @@ json resultado() { return rendopak::llamar("calcularLiquidacion", json::array({k
 
 
 TEST(PdfLiquidacion, TextosEnSuLugar) {
-  const std::string pdf = pdfDe(resultado());
+  const std::string pdf = pdfDeLiquidacion(resultado());
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   // Rows from y 48, 7 apart; total box at 95 (text at 103); notes from 118 (two notes of two lines
@@ -76,7 +76,7 @@ TEST(PdfLiquidacion, TextosEnSuLugar) {
 TEST(PdfLiquidacion, MotivoSinEtiquetaYResultadoCalculadoSiFalta) {
   json datos = kDatos;
   datos["motivo"] = "otro_motivo";
-  const std::string texto = textoExtraido(pdfDe(nullptr, datos));
+  const std::string texto = textoExtraido(pdfDeLiquidacion(nullptr, datos));
   EXPECT_NE(texto.find("Motivo: otro_motivo. Sueldo: $ 482.00"), std::string::npos) << texto;
   EXPECT_NE(texto.find("Total referencial $ 2409.23"), std::string::npos) << texto;  // no indemnity lines
 }
@@ -105,7 +105,7 @@ TEST(PdfLiquidacion, SaltosDePagina) {
            {42, 2, 30, 2, 20},    // the next would start at 286: it opens page 2 at y 20
        }) {
     SCOPED_TRACE(c.notas);
-    const std::string pdf = pdfDe(conNotas(c.notas));
+    const std::string pdf = pdfDeLiquidacion(conNotas(c.notas));
     ASSERT_TRUE(qpdfValido(pdf));
     const auto ps = palabras(pdf);
     const Palabra* ultima = buscar(ps, "•Nota" + std::to_string(c.notas));
@@ -136,7 +136,7 @@ TEST(PdfLiquidacion, NotasLargasSeEnvuelvenA182) {
   json r = resultado();
   r["notas"] = json::array({std::string(60, 'a') + " " + std::string(60, 'b') + " " + std::string(60, 'c') +
                             " palabra final"});
-  const auto ps = palabras(pdfDe(r));
+  const auto ps = palabras(pdfDeLiquidacion(r));
   const Palabra* fin = buscar(ps, "final");
   ASSERT_TRUE(fin);
   EXPECT_GT(baseLinea(*fin), 122.5);  // wrapped onto a later line
@@ -149,7 +149,7 @@ TEST(PdfLiquidacion, ResultadoRaroSeLeeConIndulgencia) {
                      {"total", "abc"},
                      {"tiempo", "no"},
                      {"notas", json::array({1, "Nota"})}};
-  const std::string pdf = pdfDe(raro, json::object());
+  const std::string pdf = pdfDeLiquidacion(raro, json::object());
   EXPECT_TRUE(qpdfValido(pdf));
   const std::string texto = textoExtraido(pdf);
   EXPECT_NE(texto.find("$ 12.50"), std::string::npos) << texto;

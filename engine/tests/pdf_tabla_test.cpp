@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kSombra = "0.961 0.957 0.945 rg";
 
 // Rows of `lineas` lines 5 apart (first 5 below the top, 2 under the last), each line "f{row}l{line}".
-void filas(Documento& d, Tabla& t, const std::vector<std::size_t>& lineas) {
+void filasTabla(Documento& d, Tabla& t, const std::vector<std::size_t>& lineas) {
   for (std::size_t i = 0; i < lineas.size(); ++i)
     t.fila(filaDeLineas(lineas[i], 5, 5, 2), [&](std::size_t l, double y) {
       d.texto("f" + std::to_string(i) + "l" + std::to_string(l), 16, y);
@@ -31,7 +31,7 @@ TEST(PdfTabla, CabeceraEnCadaPaginaDeLasFilas) {
   Flujo f(d, 200, 283, 20);
   {
     Tabla t(f, {{"Nombre", 16}, {"Monto", 194, Alineacion::Derecha}}, filaDeLineas(1, 5, 5, 2));
-    filas(d, t, std::vector<std::size_t>(20, 1));  // 20 rows of 7: 200 + 8 + 140 runs onto page 2
+    filasTabla(d, t, std::vector<std::size_t>(20, 1));  // 20 rows of 7: 200 + 8 + 140 runs onto page 2
   }
   const double despues = f.y();
   f.reservar(400);  // a new page after the table: no head there
@@ -65,7 +65,7 @@ TEST(PdfTabla, FilaQueNoCabeVaEnteraALaSiguiente) {
   d.tamano(10);
   Flujo f(d, 240, 283, 20);
   Tabla t(f, {{"Nombre", 16}}, filaDeLineas(1, 5, 5, 2));
-  filas(d, t, {1, 8});  // the second row (5 + 7 × 5 + 2 = 42 high) does not fit below 255
+  filasTabla(d, t, {1, 8});  // the second row (5 + 7 × 5 + 2 = 42 high) does not fit below 255
   const auto ps = palabras(d.bytes());
   for (std::size_t l = 0; l < 8; ++l) {
     const Palabra* w = buscar(ps, "f1l" + std::to_string(l));
@@ -90,7 +90,7 @@ TEST(PdfTabla, FilaMasAltaQueUnaPaginaSePartePorSusLineas) {
   d.tamano(10);
   Flujo f(d, 100, 283, 20);
   Tabla t(f, {{"Nombre", 16}}, filaDeLineas(1, 5, 5, 2));
-  filas(d, t, {1, 120, 1});  // 120 lines of 5: about two pages and a half
+  filasTabla(d, t, {1, 120, 1});  // 120 lines of 5: about two pages and a half
   const std::string pdf = d.bytes();
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
@@ -141,7 +141,7 @@ TEST(PdfTabla, LoQueCadaPaginaTraeSeEncadenaYVuelve) {
   });
   {
     Tabla t(f, {{"Nombre", 16}}, filaDeLineas(1, 5, 5, 2));
-    filas(d, t, std::vector<std::size_t>(20, 1));
+    filasTabla(d, t, std::vector<std::size_t>(20, 1));
   }
   f.nuevaPagina();
   EXPECT_EQ(marcas, 2);

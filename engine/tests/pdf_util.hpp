@@ -72,6 +72,13 @@ inline bool qpdfValido(const std::string& bytes) {
   return ejecutar("qpdf --check " + guardar(bytes) + " >/dev/null 2>&1").estado == 0;
 }
 
+// `s` written `n` times, each followed by a space: a long typed text.
+inline std::string repetido(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s + " ";
+  return r;
+}
+
 inline std::string textoExtraido(const std::string& bytes) {
   return ejecutar("pdftotext -enc UTF-8 -raw " + guardar(bytes) + " -").texto;
 }

@@ -90,7 +90,7 @@ TEST(Proforma, MedidaDelLogo) {
   EXPECT_FALSE(rendopak::medidaLogo(0, 10));
 }
 
-std::string png(int ancho, int alto) {
+std::string pngDe(int ancho, int alto) {
   std::vector<unsigned char> px(static_cast<std::size_t>(ancho * alto * 4), 200);
   int n = 0;
   unsigned char* p = stbi_write_png_to_mem(px.data(), ancho * 4, ancho, alto, 4, &n);
@@ -114,14 +114,14 @@ json proforma(int filas) {
           {"firma", ""}};
 }
 
-std::string pdfDe(const json& p) { return rendopak::llamarPdf("pdfProforma", json::array({p, 15})); }
+std::string pdfDeProforma(const json& p) { return rendopak::llamarPdf("pdfProforma", json::array({p, 15})); }
 
 TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
   json p = proforma(3);
   p["items"][2]["cantidad"] = "";
   p["firma"] = firmaPng();
-  p["emisor"]["logo"] = dataUrl(png(300, 60));
-  const std::string pdf = pdfDe(p);
+  p["emisor"]["logo"] = dataUrl(pngDe(300, 60));
+  const std::string pdf = pdfDeProforma(p);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   // Header bar at 54 (three issuer lines), rows from 62; totals 4 below the last row.
@@ -163,7 +163,7 @@ TEST(PdfProforma, TextosFirmaYLogoEnSuLugar) {
 TEST(PdfProforma, FilasQueSumanElSubtotal) {
   json p = proforma(2);
   for (auto& i : p["items"]) i.update({{"cantidad", 3}, {"precio", 0.335}});
-  const std::string texto = textoExtraido(pdfDe(p));
+  const std::string texto = textoExtraido(pdfDeProforma(p));
   for (const char* t : {"Artículo 1 3 $ 0.34 $ 1.01", "Artículo 2 3 $ 0.34 $ 1.01", "Subtotal $ 2.02", "IVA 15% $ 0.30",
                         "TOTAL $ 2.32"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
@@ -175,7 +175,7 @@ TEST(PdfProforma, LogoIlegibleSeOmite) {
                                   std::string("data:image/svg+xml;base64,PHN2Zy8+")}) {
     json p = proforma(2);
     p["emisor"]["logo"] = logo;
-    const std::string pdf = pdfDe(p);
+    const std::string pdf = pdfDeProforma(p);
     EXPECT_TRUE(qpdfValido(pdf)) << logo;
     EXPECT_EQ(pdf.find("/XObject"), std::string::npos) << logo;
     EXPECT_NE(textoExtraido(pdf).find("TOTAL $ 11.50"), std::string::npos);
@@ -189,7 +189,7 @@ TEST(PdfProforma, CualquierLargoSigueEnOtrasPaginas) {
   json p = proforma(45);
   p["notas"] = "Validez 15 días.\nPago contra entrega.";
   p["firma"] = firmaPng();
-  const std::string pdf = pdfDe(p);
+  const std::string pdf = pdfDeProforma(p);
   ASSERT_TRUE(qpdfValido(pdf));
   const std::string texto = textoExtraido(pdf);
   double subtotal = 0;
@@ -229,7 +229,7 @@ TEST(PdfProforma, DescripcionesLargasCompletas) {
     for (const auto& w : separar(descripciones[i])) esperadas.push_back(w);
   }
   p["items"][3]["cantidad"] = 1000;
-  const std::string pdf = pdfDe(p);
+  const std::string pdf = pdfDeProforma(p);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
@@ -284,7 +284,7 @@ TEST(PdfProforma, TresPaginasConCabeceraYNumeros) {
   json p = proforma(66);
   for (int i = 0; i < 66; i += 5) p["items"][i]["descripcion"] = textoLargo(150);
   p["firma"] = firmaPng();
-  const std::string pdf = pdfDe(p);
+  const std::string pdf = pdfDeProforma(p);
   ASSERT_TRUE(qpdfValido(pdf));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
@@ -340,7 +340,7 @@ TEST(PdfProforma, TextosLargosNoSeMontanNiSalen) {
   p["items"][1]["descripcion"] = largo;
   p["items"][1]["cantidad"] = "123456789012345678901234567890";
   p["items"][2]["precio"] = 1e15;
-  const std::string pdf = pdfDe(p);
+  const std::string pdf = pdfDeProforma(p);
   ASSERT_TRUE(qpdfValido(pdf));
   EXPECT_EQ(fallosDeMaquetacion(palabras(pdf)), "");
 }

@@ -61,7 +61,7 @@ TEST(Qr, TituloYSubtituloDelCartel) {
 
 namespace {
 
-std::string repetido(const std::string& s, int n) {
+std::string unidos(const std::string& s, int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += (i ? " " : "") + s;
   return r;
@@ -91,7 +91,7 @@ std::string invasiones(const std::vector<Palabra>& ps) {
 TEST(PdfCartelQr, TextosEnSuLugar) {
   // A title of two lines and a subtitle of three.
   const std::string pdf = rendopak::llamarPdf(
-      "pdfCartelQr", json::array({json::array({"101", "010", "101"}), repetido("Panadería", 5), repetido("Pan", 50)}));
+      "pdfCartelQr", json::array({json::array({"101", "010", "101"}), unidos("Panadería", 5), unidos("Pan", 50)}));
   const auto ps = palabras(pdf);
   EXPECT_EQ(fallosDeMaquetacion(ps), "");
   EXPECT_EQ(invasiones(ps), "");
@@ -124,8 +124,8 @@ TEST(PdfCartelQr, TextosLargosCabenSinMontarse) {
     std::string titulo, subtitulo;
   };
   const Caso casos[] = {
-      {repetido("Distribuidora", 20), repetido("Escríbenos", 60)},
-      {repetido("Distribuidora", 200), repetido("Escríbenos", 600)},
+      {unidos("Distribuidora", 20), unidos("Escríbenos", 60)},
+      {unidos("Distribuidora", 200), unidos("Escríbenos", 600)},
       {std::string(400, 'W'), "uno\ndos\ntres\ncuatro\ncinco\nseis"},
   };
   for (const Caso& c : casos) {
@@ -142,7 +142,7 @@ TEST(PdfCartelQr, TextosLargosCabenSinMontarse) {
   }
   // Wrapping at a smaller size is preferred to cutting.
   const auto ps = palabras(rendopak::llamarPdf(
-      "pdfCartelQr", json::array({nullptr, repetido("Distribuidora", 12), repetido("Escríbenos", 45)})));
+      "pdfCartelQr", json::array({nullptr, unidos("Distribuidora", 12), unidos("Escríbenos", 45)})));
   EXPECT_LT(puntos(*buscar(ps, "Distribuidora")), 26);
   EXPECT_EQ(basesDe(ps, 40, 79).size(), 3u);
 }

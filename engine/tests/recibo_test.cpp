@@ -31,12 +31,6 @@ TEST(Recibo, TextosDelRecibo) {
   EXPECT_EQ(llamar("conceptoPagoProforma", json::array({""})), "Pago de la proforma");
 }
 
-std::string repetido(const std::string& s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s + " ";
-  return r;
-}
-
 TEST(PdfRecibo, TextosEnSuLugar) {
   const std::string recibo = rendopak::llamarPdf(
       "pdfRecibo", json::array({{{"emisor", "Ferretería"}, {"recibiDe", "Juan"}, {"monto", 1.115}, {"concepto", "Abono"},

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "registro.hpp"
 
 namespace prueba_resultado {
 
 using rendopak::json;
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 inline json llamarCon(const char* nombre, json args) { return rendopak::llamar(nombre, args); }
 

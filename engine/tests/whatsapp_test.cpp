@@ -11,7 +11,7 @@ using rendopak::json;
 using rendopak::llamar;
 
 namespace {
-std::string texto(const char* id, const json& datos) { return llamar("textoMensaje", json::array({id, datos})); }
+std::string mensaje(const char* id, const json& datos) { return llamar("textoMensaje", json::array({id, datos})); }
 }  // namespace
 
 TEST(WhatsApp, PlantillasEnOrden) {
@@ -41,23 +41,23 @@ TEST(WhatsApp, FormularioVacio) {
        "Hola …, para completar su compra en … (total $…) puede pagar a: …. Por favor envíe el comprobante por este "
        "medio. ¡Gracias!"},
   };
-  for (auto [id, esperado] : casos) EXPECT_EQ(texto(id, json::object()), esperado) << id;
-  EXPECT_THROW(texto("otra", json::object()), ErrorMotor);
+  for (auto [id, esperado] : casos) EXPECT_EQ(mensaje(id, json::object()), esperado) << id;
+  EXPECT_THROW(mensaje("otra", json::object()), ErrorMotor);
 }
 
 TEST(WhatsApp, CamposInsertados) {
-  EXPECT_EQ(texto("pedido", {{"cliente", "  Ana  "}, {"negocio", "Tienda"}, {"monto", "25"}}),
+  EXPECT_EQ(mensaje("pedido", {{"cliente", "  Ana  "}, {"negocio", "Tienda"}, {"monto", "25"}}),
             "Hola Ana, confirmamos su pedido en Tienda. El total es $25. Le avisamos en cuanto esté listo. ¡Gracias por su compra!");
   const std::pair<json, const char*> montos[] = {
       {"12.50", "$12.50"}, {25, "$25"}, {" 7 ", "$7"}, {"", "$…"}, {"   ", "$…"}, {nullptr, "$…"}};
   for (const auto& [m, s] : montos)
-    EXPECT_NE(texto("pedido", {{"monto", m}}).find(std::string("El total es ") + s + "."), std::string::npos) << m;
-  EXPECT_TRUE(texto("gracias", {{"cliente", "   "}}).starts_with("Hola …, gracias"));
-  EXPECT_NE(texto("cita", {{"fecha", "2026-03-15"}}).find("para el 2026-03-15. Si"), std::string::npos);
+    EXPECT_NE(mensaje("pedido", {{"monto", m}}).find(std::string("El total es ") + s + "."), std::string::npos) << m;
+  EXPECT_TRUE(mensaje("gracias", {{"cliente", "   "}}).starts_with("Hola …, gracias"));
+  EXPECT_NE(mensaje("cita", {{"fecha", "2026-03-15"}}).find("para el 2026-03-15. Si"), std::string::npos);
   // The link goes on its own line exactly as typed.
-  const std::string conLink = texto("proforma", {{"link", " https://x.ec/p "}});
+  const std::string conLink = mensaje("proforma", {{"link", " https://x.ec/p "}});
   EXPECT_EQ(conLink.substr(conLink.find("órdenes.")), "órdenes.\n https://x.ec/p ");
-  EXPECT_TRUE(texto("proforma", {{"link", ""}}).ends_with("quedo a sus órdenes."));
-  EXPECT_NE(texto("pago", {{"concepto", "Banco Pichincha 2200"}}).find("puede pagar a: Banco Pichincha 2200."),
+  EXPECT_TRUE(mensaje("proforma", {{"link", ""}}).ends_with("quedo a sus órdenes."));
+  EXPECT_NE(mensaje("pago", {{"concepto", "Banco Pichincha 2200"}}).find("puede pagar a: Banco Pichincha 2200."),
             std::string::npos);
 }
