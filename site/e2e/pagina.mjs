@@ -1,6 +1,7 @@
-// The page every browser test starts from: Debian's Chromium driven by playwright-core on a
-// throwaway profile (an empty store), the built site served on 127.0.0.1, the tour marked as
-// seen, a temporary folder for downloads, and one call that tears it all down.
+// The page every browser test starts from: Debian's Chromium (its headless shell unless a test
+// asks for the full browser) driven by playwright-core on a throwaway profile (an empty store),
+// the built site served on 127.0.0.1, the tour marked as seen, a temporary folder for
+// downloads, and one call that tears it all down.
 import { after } from 'node:test';
 import { chromium } from 'playwright-core';
 import { existsSync } from 'node:fs';
