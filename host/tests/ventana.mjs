@@ -146,7 +146,6 @@ function terminarGrupo(proc, senal = 'SIGTERM') {
   } catch {}
 }
 
-// After the program ends, its web and network processes may linger a moment: end the group and wait.
 // Whether a process of the group `pgid` still runs. One that has ended but waits to be reaped
 // (a zombie, reparented to whatever init the machine has, which may reap it only seconds later)
 // counts as ended.
@@ -162,6 +161,7 @@ function grupoVivo(pgid) {
   return false;
 }
 
+// After the program ends, its web and network processes may linger a moment: end the group and wait.
 async function terminarResto(proc) {
   const vivo = () => grupoVivo(proc.pid);
   if (!vivo()) return;
