@@ -4,7 +4,7 @@
 //   node bench/host/caja.mjs [VECES]
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { abrir, carpetasTemporales, borrarCarpetas } from '../../host/tests/ventana.mjs';
+import { abrir, carpetasTemporales, borrarCarpetas, COMO_LOS_USUARIOS } from '../../host/tests/ventana.mjs';
 import { cajaGrande, medianaYMaximo, scriptAgregar } from '../caja.mjs';
 
 const veces = Number(process.argv[2] || 9);
@@ -15,8 +15,7 @@ writeFileSync(join(almacen, 'movimientos.json'), JSON.stringify(cajaGrande()));
 
 const abrirMs = [];
 const agregarMs = [];
-// The renderer users' machines choose, not the tests' own.
-const v = await abrir({ carpetas, env: { GSK_RENDERER: null } });
+const v = await abrir({ carpetas, env: COMO_LOS_USUARIOS });
 try {
   for (let i = 0; i < veces; i++) {
     // From another page, so that the wait is for the new document and not the one shown.

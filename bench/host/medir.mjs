@@ -4,12 +4,10 @@
 //   node bench/host/medir.mjs BINARIO_RENDOPAK BINARIO_VENTANA_VACIA TABLA_GENERADA.cpp [RONDAS]
 import { spawn } from 'node:child_process';
 import { mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
-import { abrir, carpetasTemporales, entornoDe, iniciarXvfb, esperarQue, borrarCarpetas } from '../../host/tests/ventana.mjs';
+import { abrir, carpetasTemporales, entornoDe, COMO_LOS_USUARIOS, iniciarXvfb, esperarQue, borrarCarpetas } from '../../host/tests/ventana.mjs';
 
 const [binario, vacia, tabla, rondasTxt = '5'] = process.argv.slice(2);
 const rondas = Number(rondasTxt);
-// The renderer users' machines choose, not the tests' own.
-const SIN_CAMBIOS = { GSK_RENDERER: null };
 const asentar = () => new Promise((r) => setTimeout(r, 2000));  // let the processes settle before reading memory
 
 // Every descendant of pid (the web, network and GPU processes sit under bwrap children).
@@ -48,7 +46,7 @@ function pssMiB(pid) {
 async function medirRendoPak(xvfb) {
   const carpetas = carpetasTemporales('rendopak-bench-');
   const inicio = Date.now();
-  const v = await abrir({ carpetas, xvfb, binario, env: SIN_CAMBIOS });
+  const v = await abrir({ carpetas, xvfb, binario, env: COMO_LOS_USUARIOS });
   try {
     const carga = await v.esperar(`const n = performance.getEntriesByType('navigation')[0];
       return n && n.loadEventEnd > 0 && performance.timeOrigin + n.loadEventEnd`);
@@ -64,7 +62,7 @@ async function medirRendoPak(xvfb) {
 async function medirVacia(xvfb) {
   const carpetas = carpetasTemporales('rendopak-bench-');
   const inicio = Date.now();
-  const p = spawn(vacia, [], { env: entornoDe(carpetas, xvfb.display, SIN_CAMBIOS), stdio: ['ignore', 'pipe', 'ignore'], detached: true });
+  const p = spawn(vacia, [], { env: entornoDe(carpetas, xvfb.display, COMO_LOS_USUARIOS), stdio: ['ignore', 'pipe', 'ignore'], detached: true });
   let salida = '';
   p.stdout.on('data', (d) => (salida += d));
   try {

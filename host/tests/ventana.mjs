@@ -77,6 +77,10 @@ export function carpetasTemporales(prefijo = 'rendopak-ventana-') {
   return c;
 }
 
+// What the tests set only for their own speed, taken back: give it as `env` (or `extra`) to run
+// as users' machines do, as the benchmarks time it.
+export const COMO_LOS_USUARIOS = { GSK_RENDERER: null };
+
 // `extra` adds to the environment or, with null, removes a variable.
 export function entornoDe(carpetas, display, extra = {}) {
   const env = { ...process.env };
@@ -95,7 +99,7 @@ export function entornoDe(carpetas, display, extra = {}) {
     LANGUAGE: '',
     NO_AT_BRIDGE: '1',
     // Xvfb has no GPU: GTK's GL renderer would run on Mesa's software GL, which costs a third
-    // of each start. The benchmarks pass null here, to time what users' machines run.
+    // of each start. The benchmarks take it back (COMO_LOS_USUARIOS).
     GSK_RENDERER: 'cairo',
     ...extra,
   };
